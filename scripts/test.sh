@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine, builds Velvanta with AddressSanitizer and UndefinedBehaviorSanitizer
+# and runs every test on the offscreen platform. Exits non-zero on any failure.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+"$root/scripts/install-deps.sh"
+cmake -S "$root" -B "$root/build-test" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+      -DVELVANTA_SANITIZE=ON -DVELVANTA_BENCH=ON
+cmake --build "$root/build-test"
+cd "$root/build-test"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2 "$@"

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// File open and save dialogs. The save dialog asks before overwriting an existing file.
+// An empty result means the user cancelled.
+namespace FileDialogs {
+
+QString openFile(QWidget* parent, const QString& title, const QString& filter,
+                 const QString& folder = QString());
+QString saveFile(QWidget* parent, const QString& title, const QString& filter,
+                 const QString& defaultName, const QString& defaultSuffix = QString());
+
+struct Request {
+    bool save = false;
+    QString title;
+    QString filter;
+    QString defaultName; // save: proposed file name; open: starting folder
+    QString defaultSuffix;
+};
+// Tests answer the dialogs: the handler returns the chosen path (empty = cancelled).
+using Handler = std::function<QString(const Request&)>;
+void setHandlerForTesting(Handler handler);
+
+} // namespace FileDialogs

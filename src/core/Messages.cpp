@@ -1,0 +1,61 @@
+#include "Messages.h"
+
+#include <QMessageBox>
+#include <QWidget>
+
+namespace {
+
+Messages::Handler& handler() {
+    static Messages::Handler h;
+    return h;
+}
+
+bool show(QWidget* parent, Messages::Kind kind, const QString& text) {
+    const QString title = parent ? parent->window()->windowTitle() : QString();
+    if (handler())
+        return handler()(kind, title, text);
+
+    QMessageBox box(parent);
+    box.setWindowTitle(title);
+    box.setText(text);
+    switch (kind) {
+    case Messages::Kind::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case Messages::Kind::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case Messages::Kind::Error:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case Messages::Kind::Confirmation:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case Messages::Kind::Plain:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    }
+    if (kind == Messages::Kind::Confirmation) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+    } else if (kind == Messages::Kind::Plain) {
+        box.setStandardButtons(QMessageBox::Ok);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Ok);
+    }
+    return box.exec() == QMessageBox::Yes;
+}
+
+} // namespace
+
+namespace Messages {
+
+void warning(QWidget* parent, const QString& text) { show(parent, Kind::Warning, text); }
+void information(QWidget* parent, const QString& text) { show(parent, Kind::Information, text); }
+void error(QWidget* parent, const QString& text) { show(parent, Kind::Error, text); }
+bool confirm(QWidget* parent, const QString& text) { return show(parent, Kind::Confirmation, text); }
+void plain(QWidget* parent, const QString& text) { show(parent, Kind::Plain, text); }
+void setHandlerForTesting(Handler h) { handler() = std::move(h); }
+
+} // namespace Messages

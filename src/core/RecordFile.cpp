@@ -1,0 +1,115 @@
+#include "RecordFile.h"
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <windows.h>
+#else
+#include <sys/file.h>
+#include <unistd.h>
+#endif
+
+class RecordFile::WriteLock {
+public:
+    explicit WriteLock(QFile& file) : m_fd(file.handle()) {
+#ifdef Q_OS_WIN
+        OVERLAPPED ov{};
+        m_ok = LockFileEx(HANDLE(_get_osfhandle(m_fd)), LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &ov);
+#else
+        int rc;
+        do
+            rc = ::flock(m_fd, LOCK_EX);
+        while (rc != 0 && errno == EINTR);
+        m_ok = rc == 0;
+#endif
+    }
+    ~WriteLock() {
+        if (!m_ok)
+            return;
+#ifdef Q_OS_WIN
+        OVERLAPPED ov{};
+        UnlockFileEx(HANDLE(_get_osfhandle(m_fd)), 0, MAXDWORD, MAXDWORD, &ov);
+#else
+        ::flock(m_fd, LOCK_UN);
+#endif
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    int m_fd;
+    bool m_ok = false;
+};
+
+RecordFile::RecordFile(const QString& path, int recordSize) : m_file(path), m_recordSize(recordSize) {
+    if (!m_file.open(QIODevice::ReadWrite))
+        fail("cannot open");
+}
+
+RecordFile::~RecordFile() = default;
+
+void RecordFile::fail(const char* what) const {
+    throw FileError(QStringLiteral("%1 %2: %3")
+                        .arg(QString::fromLatin1(what), m_file.fileName(), m_file.errorString())
+                        .toStdString());
+}
+
+qint64 RecordFile::count() const {
+    return m_file.size() / m_recordSize;
+}
+
+QByteArray RecordFile::read(qint64 index) const {
+    if (index < 0 || index >= count() || !m_file.seek(index * m_recordSize))
+        fail("cannot seek in");
+    QByteArray record = m_file.read(m_recordSize);
+    if (record.size() != m_recordSize)
+        fail("cannot read");
+    return record;
+}
+
+void RecordFile::writeAt(qint64 index, const QByteArray& record) {
+    Q_ASSERT(record.size() == m_recordSize);
+    if (!m_file.seek(index * m_recordSize) || m_file.write(record) != m_recordSize || !m_file.flush())
+        fail("cannot write");
+#ifdef Q_OS_WIN
+    if (!FlushFileBuffers(HANDLE(_get_osfhandle(m_file.handle()))))
+        fail("cannot flush");
+#else
+    if (::fsync(m_file.handle()) != 0)
+        fail("cannot flush");
+#endif
+}
+
+void RecordFile::write(qint64 index, const QByteArray& record) {
+    WriteLock lock(m_file);
+    if (!lock.ok())
+        fail("cannot lock");
+    if (index < 0 || index > count())
+        fail("no such record in");
+    writeAt(index, record);
+}
+
+qint64 RecordFile::append(const QByteArray& record) {
+    WriteLock lock(m_file);
+    if (!lock.ok())
+        fail("cannot lock");
+    const qint64 index = count(); // counted under the lock: another copy may have appended
+    writeAt(index, record);
+    return index;
+}
+
+void RecordFile::scan(const std::function<bool(qint64, const char*)>& visit) const {
+    constexpr qint64 kBlockBytes = 1 << 20;
+    const qint64 perBlock = std::max<qint64>(1, kBlockBytes / m_recordSize);
+    const qint64 total = count();
+    if (!m_file.seek(0))
+        fail("cannot seek in");
+    QByteArray block;
+    for (qint64 first = 0; first < total; first += perBlock) {
+        const qint64 n = std::min(perBlock, total - first);
+        block.resize(n * m_recordSize);
+        if (m_file.read(block.data(), block.size()) != block.size())
+            fail("cannot read");
+        for (qint64 i = 0; i < n; ++i)
+            if (!visit(first + i, block.constData() + i * m_recordSize))
+                return;
+    }
+}

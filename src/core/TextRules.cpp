@@ -1,0 +1,39 @@
+#include "TextRules.h"
+
+namespace TextRules {
+
+QString trimmed(const QString& text) {
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first).unicode() <= 32)
+        ++first;
+    while (last > first && text.at(last - 1).unicode() <= 32)
+        --last;
+    return text.mid(first, last - first);
+}
+
+QString upperAscii(const QString& text) {
+    QString result = text;
+    for (QChar& c : result) {
+        const char16_t u = c.unicode();
+        if (u >= u'a' && u <= u'z')
+            c = QChar(char16_t(u - 32));
+    }
+    return result;
+}
+
+QString lowerAscii(const QString& text) {
+    QString result = text;
+    for (QChar& c : result) {
+        const char16_t u = c.unicode();
+        if (u >= u'A' && u <= u'Z')
+            c = QChar(char16_t(u + 32));
+    }
+    return result;
+}
+
+bool containsAsciiInsensitive(const QString& haystack, const QString& needle) {
+    return lowerAscii(haystack).contains(lowerAscii(needle));
+}
+
+} // namespace TextRules

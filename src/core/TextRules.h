@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// The text rules every screen and record shares: trimming removes characters of code 32 or
+// below at both ends, and case changes touch only the ASCII letters (accented letters stay).
+namespace TextRules {
+
+QString trimmed(const QString& text);
+QString upperAscii(const QString& text);
+QString lowerAscii(const QString& text);
+
+// Key used by the sorted lists: a-z mapped to A-Z, nothing else changed.
+inline QString sortKey(const QString& text) { return upperAscii(text); }
+
+// Case-insensitive containment as the searches do it: only A-Z mapped to a-z.
+bool containsAsciiInsensitive(const QString& haystack, const QString& needle);
+
+} // namespace TextRules
