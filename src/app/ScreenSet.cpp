@@ -37,4 +37,6 @@ ScreenSet::~ScreenSet() {
     CallerTargets::clearAll();
 }
 
-void ScreenSet::start() { Screens::show(Screen::Password); }
+void ScreenSet::start() {
+    Screens::show(Screen::Password);
+}

@@ -1,6 +1,105 @@
 #include "TfrmAvvio.h"
 
+#include "ClickableLabel.h"
+#include "Formats.h"
+#include "Maker.h"
+#include "ScreenLook.h"
+#include "Screens.h"
+#include "TMisc.h"
+#include "TfrmGuida.h"
+#include "TfrmInfo.h"
+#include "TfrmSplash.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFrame>
+
+namespace {
+
+ClickableLabel* picture(QWidget* parent, const QString& name, const QString& art, const QRect& place) {
+    auto* label = new ClickableLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setAlignment(Qt::AlignCenter);
+    label->setPixmap(QPixmap(QStringLiteral(":/art/app/%1.svg").arg(art)));
+    return label;
+}
+
+QFrame* band(QWidget* parent, const QString& name, const QRect& place) {
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(name);
+    frame->setGeometry(place);
+    frame->setStyleSheet(
+        QStringLiteral("QFrame#%1 { background: white; border: 2px solid #ADD8E6; border-radius: 6px; }")
+            .arg(name));
+    return frame;
+}
+
+} // namespace
+
 TfrmAvvio::TfrmAvvio(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TfrmAvvio"));
+    Formats::applyProcessWide();
     setWindowTitle(QStringLiteral(" Velvanta"));
+    ScreenLook::setStandardBackground(this);
+    panContainer = ScreenLook::centredPanel(this, QSize(995, 692), QStringLiteral("panContainer"));
+
+    band(panContainer, QStringLiteral("shpTitolo"), QRect(19, 8, 958, 72));
+    auto* title = new QLabel(panContainer);
+    title->setObjectName(QStringLiteral("imgTitolo"));
+    title->setGeometry(148, 14, 700, 60);
+    title->setPixmap(QPixmap(QStringLiteral(":/art/app/title.svg")));
+
+    const int columns[] = {19, 348, 677};
+    const char* tiles[] = {"tile_iscritti", "tile_corso", "tile_lezioni"};
+    const char* buttons[] = {"btn_iscritti", "btn_corso", "btn_lezioni"};
+    ClickableLabel** images[] = {&imgApp01, &imgApp02, &imgApp03};
+    ClickableLabel** labels[] = {&btnApp01, &btnApp02, &btnApp03};
+    const Screen targets[] = {Screen::Tiratori, Screen::CreaCatalogo, Screen::ApriCatalogo};
+    for (int i = 0; i < 3; ++i) {
+        const int x = columns[i];
+        band(panContainer, QStringLiteral("shpCard0%1").arg(i + 1), QRect(x, 96, 320, 480))
+            ->setStyleSheet(QStringLiteral("background: white; border: none;"));
+        *images[i] = picture(panContainer, QStringLiteral("imgApp0%1").arg(i + 1),
+                             QString::fromLatin1(tiles[i]), QRect(x, 96, 320, 380));
+        *labels[i] = picture(panContainer, QStringLiteral("btnApp0%1").arg(i + 1),
+                             QString::fromLatin1(buttons[i]), QRect(x + 21, 500, 280, 60));
+        const Screen target = targets[i];
+        for (ClickableLabel* element : {*images[i], *labels[i]})
+            connect(element, &ClickableLabel::clicked, this,
+                    [this, target] { Screens::handOver(this, target); });
+    }
+
+    band(panContainer, QStringLiteral("shpFooter"), QRect(19, 600, 958, 72));
+    imgInfo = picture(panContainer, QStringLiteral("imgInfo"), QStringLiteral("info"), QRect(27, 20, 48, 48));
+    imgGuida =
+        picture(panContainer, QStringLiteral("imgGuida"), QStringLiteral("guida"), QRect(920, 20, 48, 48));
+    imgSito =
+        picture(panContainer, QStringLiteral("imgSito"), QStringLiteral("sito"), QRect(148, 612, 700, 48));
+    imgCopyright = picture(panContainer, QStringLiteral("imgCopyright"), QStringLiteral("copyright"),
+                           QRect(27, 612, 48, 48));
+    imgEsci =
+        picture(panContainer, QStringLiteral("imgEsci"), QStringLiteral("esci"), QRect(920, 612, 48, 48));
+
+    connect(imgInfo, &ClickableLabel::clicked, this, &TfrmAvvio::imgInfoClick);
+    connect(imgGuida, &ClickableLabel::clicked, this,
+            [this] { TfrmGuida::showTopic(this, HelpTopic::Start); });
+    connect(imgCopyright, &ClickableLabel::clicked, this, &TfrmAvvio::imgCopyrightClick);
+    connect(imgSito, &ClickableLabel::clicked, this, [] { TMisc::Open(Maker::webSite()); });
+    connect(imgEsci, &ClickableLabel::clicked, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void TfrmAvvio::closeEvent(QCloseEvent* event) {
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void TfrmAvvio::imgInfoClick() {
+    TfrmInfo info(this);
+    info.exec();
+}
+
+void TfrmAvvio::imgCopyrightClick() {
+    TfrmSplash splash(this);
+    splash.exec();
 }

@@ -2,8 +2,32 @@
 
 #include <QWidget>
 
+class ClickableLabel;
+
+// The start screen " Velvanta": three columns leading to the member archive, course creation
+// and lesson booking, with information, help, maker, web site and exit pictures.
 class TfrmAvvio final : public QWidget {
     Q_OBJECT
 public:
     explicit TfrmAvvio(QWidget* parent = nullptr);
+
+    QWidget* panContainer;
+    ClickableLabel* imgApp01;
+    ClickableLabel* btnApp01;
+    ClickableLabel* imgApp02;
+    ClickableLabel* btnApp02;
+    ClickableLabel* imgApp03;
+    ClickableLabel* btnApp03;
+    ClickableLabel* imgInfo;
+    ClickableLabel* imgGuida;
+    ClickableLabel* imgCopyright;
+    ClickableLabel* imgSito;
+    ClickableLabel* imgEsci;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void imgInfoClick();
+    void imgCopyrightClick();
 };

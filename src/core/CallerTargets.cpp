@@ -18,18 +18,30 @@ Registry& registry() {
 
 namespace CallerTargets {
 
-void setMemberCard(MemberCardTarget* target) { registry().member = target; }
-MemberCardTarget* memberCard() { return registry().member; }
-void setLessonCard(LessonCardTarget* target) { registry().lesson = target; }
-LessonCardTarget* lessonCard() { return registry().lesson; }
+void setMemberCard(MemberCardTarget* target) {
+    registry().member = target;
+}
+MemberCardTarget* memberCard() {
+    return registry().member;
+}
+void setLessonCard(LessonCardTarget* target) {
+    registry().lesson = target;
+}
+LessonCardTarget* lessonCard() {
+    return registry().lesson;
+}
 
-void registerDateField(const QString& token, QLineEdit* field) { registry().dateFields.insert(token, field); }
+void registerDateField(const QString& token, QLineEdit* field) {
+    registry().dateFields.insert(token, field);
+}
 
 QLineEdit* dateField(const QString& token) {
     const auto it = registry().dateFields.constFind(token);
     return it == registry().dateFields.cend() ? nullptr : it->data();
 }
 
-void clearAll() { registry() = {}; }
+void clearAll() {
+    registry() = {};
+}
 
 } // namespace CallerTargets

@@ -13,7 +13,7 @@ class QLineEdit;
 // other: they meet here.
 
 struct Attachment {
-    QString file;        // file name inside Documenti_Allegati, no folder
+    QString file; // file name inside Documenti_Allegati, no folder
     QString description;
 };
 using Attachments = std::array<Attachment, 3>;

@@ -9,8 +9,14 @@ QDateTime& fixed() {
 
 namespace Clock {
 
-QDateTime now() { return fixed().isValid() ? fixed() : QDateTime::currentDateTime(); }
-QDate today() { return now().date(); }
-void setFixedForTesting(const QDateTime& moment) { fixed() = moment; }
+QDateTime now() {
+    return fixed().isValid() ? fixed() : QDateTime::currentDateTime();
+}
+QDate today() {
+    return now().date();
+}
+void setFixedForTesting(const QDateTime& moment) {
+    fixed() = moment;
+}
 
 } // namespace Clock

@@ -11,7 +11,9 @@ namespace Cp1252 {
 
 QByteArray encode(const QString& text);
 QString decode(const char* bytes, qsizetype length);
-inline QString decode(const QByteArray& bytes) { return decode(bytes.constData(), bytes.size()); }
+inline QString decode(const QByteArray& bytes) {
+    return decode(bytes.constData(), bytes.size());
+}
 
 // Whether every character of the text has a byte of its own in the code page.
 bool canEncode(const QString& text);

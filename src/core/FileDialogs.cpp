@@ -31,6 +31,8 @@ QString saveFile(QWidget* parent, const QString& title, const QString& filter, c
     return dialog.selectedFiles().constFirst();
 }
 
-void setHandlerForTesting(Handler h) { handler() = std::move(h); }
+void setHandlerForTesting(Handler h) {
+    handler() = std::move(h);
+}
 
 } // namespace FileDialogs

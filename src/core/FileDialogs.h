@@ -12,8 +12,8 @@ namespace FileDialogs {
 
 QString openFile(QWidget* parent, const QString& title, const QString& filter,
                  const QString& folder = QString());
-QString saveFile(QWidget* parent, const QString& title, const QString& filter,
-                 const QString& defaultName, const QString& defaultSuffix = QString());
+QString saveFile(QWidget* parent, const QString& title, const QString& filter, const QString& defaultName,
+                 const QString& defaultSuffix = QString());
 
 struct Request {
     bool save = false;

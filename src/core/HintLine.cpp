@@ -8,7 +8,8 @@ namespace {
 
 class HintFilter final : public QObject {
 public:
-    HintFilter(QObject* parent, QLabel* line, QString hint) : QObject(parent), m_line(line), m_hint(std::move(hint)) {}
+    HintFilter(QObject* parent, QLabel* line, QString hint)
+        : QObject(parent), m_line(line), m_hint(std::move(hint)) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {

@@ -51,11 +51,23 @@ bool show(QWidget* parent, Messages::Kind kind, const QString& text) {
 
 namespace Messages {
 
-void warning(QWidget* parent, const QString& text) { show(parent, Kind::Warning, text); }
-void information(QWidget* parent, const QString& text) { show(parent, Kind::Information, text); }
-void error(QWidget* parent, const QString& text) { show(parent, Kind::Error, text); }
-bool confirm(QWidget* parent, const QString& text) { return show(parent, Kind::Confirmation, text); }
-void plain(QWidget* parent, const QString& text) { show(parent, Kind::Plain, text); }
-void setHandlerForTesting(Handler h) { handler() = std::move(h); }
+void warning(QWidget* parent, const QString& text) {
+    show(parent, Kind::Warning, text);
+}
+void information(QWidget* parent, const QString& text) {
+    show(parent, Kind::Information, text);
+}
+void error(QWidget* parent, const QString& text) {
+    show(parent, Kind::Error, text);
+}
+bool confirm(QWidget* parent, const QString& text) {
+    return show(parent, Kind::Confirmation, text);
+}
+void plain(QWidget* parent, const QString& text) {
+    show(parent, Kind::Plain, text);
+}
+void setHandlerForTesting(Handler h) {
+    handler() = std::move(h);
+}
 
 } // namespace Messages

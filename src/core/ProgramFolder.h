@@ -7,7 +7,9 @@
 namespace ProgramFolder {
 
 QString path();
-inline QString file(const QString& name) { return path() + name; }
+inline QString file(const QString& name) {
+    return path() + name;
+}
 void setPathForTesting(const QString& folder); // empty restores the executable's folder
 
 } // namespace ProgramFolder

@@ -32,7 +32,9 @@ public:
         ::flock(m_fd, LOCK_UN);
 #endif
     }
-    bool ok() const { return m_ok; }
+    bool ok() const {
+        return m_ok;
+    }
 
 private:
     int m_fd;

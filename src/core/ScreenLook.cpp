@@ -1,5 +1,7 @@
 #include "ScreenLook.h"
 
+#include "ClickableLabel.h"
+
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -13,7 +15,8 @@ namespace {
 // Shows the mark while its field has the focus; keeps it just behind the field.
 class FocusMarkFilter final : public QObject {
 public:
-    FocusMarkFilter(QWidget* field, QFrame* mark, int margin) : QObject(field), m_mark(mark), m_margin(margin) {}
+    FocusMarkFilter(QWidget* field, QFrame* mark, int margin)
+        : QObject(field), m_mark(mark), m_margin(margin) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -44,17 +47,19 @@ private:
 // Presses colour a link orange; release and activation bring back dark blue.
 class LinkColourFilter final : public QObject {
 public:
-    using QObject::QObject;
+    LinkColourFilter(QObject* parent, QLabel* link) : QObject(parent), m_link(link) {}
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* label = static_cast<QLabel*>(watched);
+    bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::MouseButtonPress)
-            setColour(label, ScreenLook::kOrange);
+            setColour(m_link, ScreenLook::kOrange);
         else if (event->type() == QEvent::MouseButtonRelease)
-            setColour(label, ScreenLook::kDarkBlue);
+            setColour(m_link, ScreenLook::kDarkBlue);
         return false;
     }
+
+private:
+    QLabel* m_link;
 
 public:
     static void setColour(QLabel* label, const QColor& colour) {
@@ -106,16 +111,24 @@ QFrame* addFocusMark(QWidget* field, const QString& objectName, int margin) {
     return mark;
 }
 
-QLabel* makeLink(QWidget* parent, const QString& text, const QString& objectName) {
-    auto* link = new QLabel(text, parent);
+ClickableLabel* makeLink(QWidget* parent, const QString& text, const QString& objectName) {
+    auto* link = new ClickableLabel(parent);
+    link->setText(text);
     link->setObjectName(objectName);
     QFont f = font(QStringLiteral("Tahoma"), 14);
     f.setUnderline(true);
     link->setFont(f);
     link->setCursor(Qt::PointingHandCursor);
     LinkColourFilter::setColour(link, kDarkBlue);
-    link->installEventFilter(new LinkColourFilter(link));
+    link->installEventFilter(new LinkColourFilter(link, link));
+    QObject::connect(link, &ClickableLabel::clicked, link,
+                     [link] { LinkColourFilter::setColour(link, kDarkBlue); });
     return link;
+}
+
+void linkPictureTo(ClickableLabel* picture, ClickableLabel* link) {
+    picture->installEventFilter(new LinkColourFilter(picture, link));
+    QObject::connect(picture, &ClickableLabel::clicked, link, &ClickableLabel::clicked);
 }
 
 QFont font(const QString& family, int pointSize, bool bold) {

@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QString>
 
+class ClickableLabel;
 class QFrame;
 class QLabel;
 class QWidget;
@@ -20,7 +21,9 @@ inline const QColor kOrange{0xFF, 0xA5, 0x00};
 // Vertical gradient, top colour to bottom colour, painted as the widget's background.
 void setGradient(QWidget* widget, const QColor& top, const QColor& bottom);
 // The background nearly every screen has: steel blue at the top to white at the bottom.
-inline void setStandardBackground(QWidget* widget) { setGradient(widget, kSteelBlue, Qt::white); }
+inline void setStandardBackground(QWidget* widget) {
+    setGradient(widget, kSteelBlue, Qt::white);
+}
 
 // A fixed-size dialog without title-bar buttons (client area w x h).
 void makeFixedDialog(QWidget* dialog, int width, int height, const QString& title);
@@ -31,8 +34,10 @@ QWidget* centredPanel(QWidget* screen, QSize size, const QString& objectName);
 // A yellow rectangle behind `field`, visible only while the field has the focus.
 QFrame* addFocusMark(QWidget* field, const QString& objectName, int margin = 3);
 
-// A link label (dark blue, underlined, Tahoma 14) that turns orange while pressed.
-QLabel* makeLink(QWidget* parent, const QString& text, const QString& objectName);
+// A link label (dark blue, underlined, Tahoma 14) that turns orange while the mouse button is
+// held on it or on any of `pictures`, and dark blue again on release and when clicked.
+ClickableLabel* makeLink(QWidget* parent, const QString& text, const QString& objectName);
+void linkPictureTo(ClickableLabel* picture, ClickableLabel* link);
 
 // Fonts by the names the screens give; fontconfig substitutes where a family is missing.
 QFont font(const QString& family, int pointSize, bool bold = false);

@@ -17,11 +17,17 @@ std::array<Entry, 7>& entries() {
 
 namespace Screens {
 
-void registerScreen(Screen screen, QWidget* w, bool maximised) { entries()[int(screen)] = {w, maximised}; }
+void registerScreen(Screen screen, QWidget* w, bool maximised) {
+    entries()[int(screen)] = {w, maximised};
+}
 
-void unregisterAll() { entries() = {}; }
+void unregisterAll() {
+    entries() = {};
+}
 
-QWidget* widget(Screen screen) { return entries()[int(screen)].widget; }
+QWidget* widget(Screen screen) {
+    return entries()[int(screen)].widget;
+}
 
 void show(Screen screen) {
     const Entry& e = entries()[int(screen)];

@@ -24,4 +24,6 @@ void TMisc::Open(const QString& sCommand) {
     QDesktopServices::openUrl(isUrl ? QUrl(target) : QUrl::fromLocalFile(target));
 }
 
-void TMisc::setHandlerForTesting(Handler h) { handler() = std::move(h); }
+void TMisc::setHandlerForTesting(Handler h) {
+    handler() = std::move(h);
+}

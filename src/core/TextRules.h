@@ -11,7 +11,9 @@ QString upperAscii(const QString& text);
 QString lowerAscii(const QString& text);
 
 // Key used by the sorted lists: a-z mapped to A-Z, nothing else changed.
-inline QString sortKey(const QString& text) { return upperAscii(text); }
+inline QString sortKey(const QString& text) {
+    return upperAscii(text);
+}
 
 // Case-insensitive containment as the searches do it: only A-Z mapped to a-z.
 bool containsAsciiInsensitive(const QString& haystack, const QString& needle);

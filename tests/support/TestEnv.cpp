@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QTest>
 
-
 TestEnv::TestEnv() {
     QVERIFY2(m_dir.isValid(), "temporary folder");
     ProgramFolder::setPathForTesting(m_dir.path());
@@ -34,7 +33,9 @@ TestEnv::~TestEnv() {
     TMisc::setHandlerForTesting({});
 }
 
-QString TestEnv::folder() const { return m_dir.path() + u'/'; }
+QString TestEnv::folder() const {
+    return m_dir.path() + u'/';
+}
 
 QByteArray TestEnv::readFile(const QString& name) const {
     QFile f(file(name));
@@ -49,7 +50,9 @@ void TestEnv::writeFile(const QString& name, const QByteArray& bytes) const {
     QCOMPARE(f.write(bytes), bytes.size());
 }
 
-void TestEnv::setNow(const QDateTime& moment) { Clock::setFixedForTesting(moment); }
+void TestEnv::setNow(const QDateTime& moment) {
+    Clock::setFixedForTesting(moment);
+}
 
 void TestEnv::makeFolderUnusable() {
     writeFile(QStringLiteral("not-a-folder"), "x");

@@ -37,9 +37,9 @@ public:
     void makeFolderUnusable();
 
     QList<Message> messages;
-    QList<bool> confirmAnswers;    // answers to confirmations, in order; Yes once they run out
-    QStringList opened;            // commands given to TMisc::Open
-    QStringList dialogAnswers;     // paths the file dialogs return, in order; cancel once they run out
+    QList<bool> confirmAnswers; // answers to confirmations, in order; Yes once they run out
+    QStringList opened;         // commands given to TMisc::Open
+    QStringList dialogAnswers;  // paths the file dialogs return, in order; cancel once they run out
     QList<FileDialogs::Request> dialogRequests;
 
     // The last message's text, or an empty string.
@@ -48,4 +48,3 @@ public:
 private:
     QTemporaryDir m_dir;
 };
-
