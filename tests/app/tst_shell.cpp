@@ -1,0 +1,307 @@
+#include "CallerTargets.h"
+#include "ClickableLabel.h"
+#include "HelpTopic.h"
+#include "ScreenSet.h"
+#include "Screens.h"
+#include "TestEnv.h"
+#include "TfrmApriCatalogo.h"
+#include "TfrmAvvio.h"
+#include "TfrmCalendario.h"
+#include "TfrmCreaCatalogo.h"
+#include "TfrmGuida.h"
+#include "TfrmInfo.h"
+#include "TfrmPassword.h"
+#include "TfrmSplash.h"
+#include "TfrmTiratori.h"
+#include "VelvantaApplication.h"
+
+#include <QCalendarWidget>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// Runs `handle` on the next modal dialog of type T, once it is shown.
+template <typename T> void whenModal(std::function<void(T*)> handle) {
+    QTimer::singleShot(0, [handle] {
+        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        handle(dialog);
+    });
+}
+
+QList<QWidget*> visibleResidents(const ScreenSet& s) {
+    QList<QWidget*> visible;
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             s.password(), (QWidget*)s.avvio(), (QWidget*)s.cambiaPassword(), (QWidget*)s.tiratori(),
+             (QWidget*)s.creaCatalogo(), (QWidget*)s.apriCatalogo(), (QWidget*)s.corsi()})
+        if (w->isVisible())
+            visible.append(w);
+    return visible;
+}
+
+class Thrower : public QObject {
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::User)
+            throw std::runtime_error("Disco pieno");
+        return QObject::event(e);
+    }
+};
+
+} // namespace
+
+class TestShell : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+
+    void startScreenColumnsHandOverAndComeBack_data();
+    void startScreenColumnsHandOverAndComeBack();
+    void startScreenPicturesOpenTheirScreens();
+    void residentTitles();
+
+    void datePickerWritesOnlyForItsExactToken_data();
+    void datePickerWritesOnlyForItsExactToken();
+    void datePickerCancelLeavesTheField();
+
+    void helpTextsAreComposedNotRepeated();
+    void helpScreenShowsTopicAndOpensTheManual();
+
+    void fullStopRule_data();
+    void fullStopRule();
+    void uncaughtErrorsShowAPlainMessage();
+};
+
+void TestShell::cleanup() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        w->close();
+}
+
+void TestShell::startScreenColumnsHandOverAndComeBack_data() {
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<int>("target");
+    QTest::newRow("picture 1") << "imgApp01" << int(Screen::Tiratori);
+    QTest::newRow("button 1") << "btnApp01" << int(Screen::Tiratori);
+    QTest::newRow("button 2") << "btnApp02" << int(Screen::CreaCatalogo);
+    QTest::newRow("picture 3") << "imgApp03" << int(Screen::ApriCatalogo);
+}
+
+void TestShell::startScreenColumnsHandOverAndComeBack() {
+    QFETCH(QString, element);
+    QFETCH(int, target);
+    TestEnv env;
+    ScreenSet screens;
+    screens.start();
+    QCOMPARE(visibleResidents(screens), QList<QWidget*>{screens.password()});
+    Screens::handOver(screens.password(), Screen::Avvio);
+    QCOMPARE(visibleResidents(screens), QList<QWidget*>{screens.avvio()});
+
+    for (int round = 0; round < 2; ++round) { // the columns work any number of times
+        auto* picture = screens.avvio()->findChild<ClickableLabel*>(element);
+        QVERIFY(picture);
+        QCOMPARE(picture->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseClick(picture, Qt::LeftButton);
+        QWidget* working = Screens::widget(Screen(target));
+        QCOMPARE(visibleResidents(screens), QList<QWidget*>{working});
+        QVERIFY(working->windowState() & Qt::WindowMaximized);
+        working->close(); // the window's close box
+        QCOMPARE(visibleResidents(screens), QList<QWidget*>{screens.avvio()});
+    }
+}
+
+void TestShell::startScreenPicturesOpenTheirScreens() {
+    TestEnv env;
+    ScreenSet screens;
+    Screens::show(Screen::Avvio);
+    TfrmAvvio* avvio = screens.avvio();
+    QCOMPARE(avvio->panContainer->size(), QSize(995, 692));
+
+    QTest::mouseClick(avvio->imgSito, Qt::LeftButton);
+    QCOMPARE(env.opened.size(), 1);
+    QVERIFY(env.opened[0].startsWith(QLatin1String("https://")));
+
+    whenModal<TfrmInfo>([&](TfrmInfo* info) {
+        QCOMPARE(info->windowTitle(), QStringLiteral(" Informazioni su Velvanta"));
+        QCOMPARE(info->size(), QSize(473, 579));
+        QTest::mouseClick(info->imgEmail, Qt::LeftButton);
+        QTest::mouseClick(info->btnChiudi, Qt::LeftButton);
+    });
+    QTest::mouseClick(avvio->imgInfo, Qt::LeftButton);
+    QCOMPARE(env.opened.size(), 2);
+    QVERIFY(env.opened[1].startsWith(QLatin1String("\"mailto:")) && env.opened[1].endsWith(u'"'));
+
+    whenModal<TfrmSplash>([&](TfrmSplash* splash) {
+        QCOMPARE(splash->size(), QSize(661, 467));
+        QVERIFY(splash->windowTitle().startsWith(QLatin1String(" Velvanta")));
+        QTest::mouseClick(splash->lnkWeb, Qt::LeftButton);
+        QTest::mouseClick(splash->btnChiudi, Qt::LeftButton);
+    });
+    QTest::mouseClick(avvio->imgCopyright, Qt::LeftButton);
+    QCOMPARE(env.opened.value(2), env.opened[0]); // the same site as the footer
+
+    whenModal<TfrmGuida>([&](TfrmGuida* guida) {
+        QCOMPARE(guida->lblTitolo->text(), QStringLiteral("Uno sguardo a Velvanta"));
+        QTest::mouseClick(guida->btnChiudi, Qt::LeftButton);
+    });
+    QTest::mouseClick(avvio->imgGuida, Qt::LeftButton);
+    QVERIFY(avvio->isVisible());
+}
+
+void TestShell::residentTitles() {
+    TestEnv env;
+    ScreenSet screens;
+    QCOMPARE(screens.password()->windowTitle(), QStringLiteral(" Velvanta - Autenticazione"));
+    QCOMPARE(screens.avvio()->windowTitle(), QStringLiteral(" Velvanta"));
+    QCOMPARE(((QWidget*)screens.cambiaPassword())->windowTitle(), QStringLiteral(" Cambia password"));
+    QCOMPARE(((QWidget*)screens.tiratori())->windowTitle(), QStringLiteral(" Velvanta - Archivio Iscritti"));
+    QCOMPARE(((QWidget*)screens.creaCatalogo())->windowTitle(),
+             QStringLiteral(" Velvanta - Creazione nuovo corso"));
+    QCOMPARE(((QWidget*)screens.apriCatalogo())->windowTitle(),
+             QStringLiteral(" Velvanta - Prenotazione Lezioni"));
+    QCOMPARE(((QWidget*)screens.corsi())->windowTitle(), QStringLiteral(" Velvanta - Prenotazione Lezioni"));
+    QCOMPARE(screens.password()->size(), QSize(388, 405));
+}
+
+void TestShell::datePickerWritesOnlyForItsExactToken_data() {
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<bool>("writes");
+    QTest::newRow("exact") << "tiratori_iniziotes" << true;
+    QTest::newRow("trailing blank") << "tiratori_iniziotes " << false;
+    QTest::newRow("other case") << "Tiratori_iniziotes" << false;
+    QTest::newRow("design text") << "lblMemory" << false;
+}
+
+void TestShell::datePickerWritesOnlyForItsExactToken() {
+    QFETCH(QString, token);
+    QFETCH(bool, writes);
+    TestEnv env;
+    env.setNow(QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
+    QWidget editor;
+    auto* field = new QLineEdit(QStringLiteral("15/07/2020"), &editor);
+    CallerTargets::registerDateField(QStringLiteral("tiratori_iniziotes"), field);
+
+    bool stayedOpen = false;
+    whenModal<TfrmCalendario>([&](TfrmCalendario* picker) {
+        QCOMPARE(picker->windowTitle(), QStringLiteral(" Importazione data"));
+        QCOMPARE(picker->calAppuntamenti->selectedDate(), QDate(2024, 3, 1)); // today, not the field's date
+        QTest::mouseClick(picker->btnImportaData, Qt::LeftButton);
+        stayedOpen = picker->isVisible();
+        if (stayedOpen)
+            QTest::mouseClick(picker->btnAnnulla, Qt::LeftButton);
+    });
+    TfrmCalendario::pick(&editor, token);
+    QCOMPARE(stayedOpen, !writes);
+    QCOMPARE(field->text(), writes ? QStringLiteral("01/03/2024") : QStringLiteral("15/07/2020"));
+    CallerTargets::clearAll();
+}
+
+void TestShell::datePickerCancelLeavesTheField() {
+    TestEnv env;
+    QWidget editor;
+    auto* field = new QLineEdit(&editor);
+    CallerTargets::registerDateField(QStringLiteral("corsi_data"), field);
+    whenModal<TfrmCalendario>([](TfrmCalendario* picker) {
+        picker->calAppuntamenti->setSelectedDate(QDate(2025, 1, 5));
+        QTest::mouseClick(picker->btnAnnulla, Qt::LeftButton);
+    });
+    TfrmCalendario::pick(&editor, QStringLiteral("corsi_data"));
+    QCOMPARE(field->text(), QString());
+    whenModal<TfrmCalendario>([](TfrmCalendario* picker) {
+        picker->calAppuntamenti->setSelectedDate(QDate(2025, 1, 5));
+        QTest::mouseClick(picker->btnImportaData, Qt::LeftButton);
+    });
+    TfrmCalendario::pick(&editor, QStringLiteral("corsi_data"));
+    QCOMPARE(field->text(), QStringLiteral("05/01/2025"));
+    CallerTargets::clearAll();
+}
+
+void TestShell::helpTextsAreComposedNotRepeated() {
+    const QString sep = QStringLiteral("\r\n\r\n");
+    const auto count = [&](HelpTopic t) { return HelpTexts::text(t).split(sep).size(); };
+    QCOMPARE(count(HelpTopic::Members), 13);
+    QCOMPARE(count(HelpTopic::CourseArchives), 6);
+    QCOMPARE(count(HelpTopic::Lessons), 10);
+    QCOMPARE(count(HelpTopic::MemberExport), 3);
+    QCOMPARE(count(HelpTopic::CourseExport), 3);
+    QCOMPARE(count(HelpTopic::Start), 35);
+
+    const QString start = HelpTexts::text(HelpTopic::Start);
+    const QString middle = HelpTexts::text(HelpTopic::Members) + sep +
+                           HelpTexts::text(HelpTopic::CourseArchives) + sep +
+                           HelpTexts::text(HelpTopic::Lessons);
+    QVERIFY(start.startsWith(u"Velvanta è un software rivolto alle scuole di ballo"_qs));
+    QCOMPARE(start.indexOf(middle), start.indexOf(sep) + sep.size());
+    QVERIFY(start.contains(
+        QStringLiteral("bisogna utilizzare la parola chiave \"brunofelizqomp\" (scritta senza le "
+                       "virgolette).")));
+    QVERIFY(start.endsWith(QLatin1String("praticamente nulli.")));
+    QVERIFY(!start.startsWith(u'\r') && !start.endsWith(u'\n'));
+    QCOMPARE(HelpTexts::title(HelpTopic::CourseArchives), QStringLiteral("Creazione e apertura archivi"));
+}
+
+void TestShell::helpScreenShowsTopicAndOpensTheManual() {
+    TestEnv env;
+    QWidget owner;
+    whenModal<TfrmGuida>([&](TfrmGuida* guida) {
+        QCOMPARE(guida->windowTitle(), QStringLiteral(" Guida all'utilizzo del software"));
+        QCOMPARE(guida->size(), QSize(670, 572));
+        QCOMPARE(guida->lblTitolo->text(), QStringLiteral("App Prenotazione Lezioni"));
+        QVERIFY(guida->txtGuida->isReadOnly());
+        QVERIFY(guida->txtGuida->toPlainText().startsWith(
+            QLatin1String("L'app Prenotazione Lezioni va utilizzata")));
+        QCOMPARE(guida->lnkWeb->text(), QStringLiteral("Visualizza guida in formato PDF"));
+        QTest::mouseClick(guida->lnkWeb, Qt::LeftButton);
+        QTest::mouseClick(guida->imgPDF, Qt::LeftButton);
+        QVERIFY(guida->isVisible()); // a missing manual shows nothing and closes nothing
+        QTest::mouseClick(guida->btnChiudi, Qt::LeftButton);
+    });
+    TfrmGuida::showTopic(&owner, HelpTopic::Lessons);
+    const QString manual = u'"' + env.folder() + QStringLiteral("Guida.pdf\"");
+    QCOMPARE(env.opened, (QStringList{manual, manual}));
+}
+
+void TestShell::fullStopRule_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("plain") << "Disco pieno"
+                           << "Disco pieno.";
+    QTest::newRow("full stop") << "Fatto."
+                               << "Fatto.";
+    QTest::newRow("bang (33)") << "Errore!"
+                               << "Errore!";
+    QTest::newRow("bracket (41)") << "Errore (x)"
+                                  << "Errore (x)";
+    QTest::newRow("slash (47)") << "a/"
+                                << "a/.";
+    QTest::newRow("letter with accent") << "perché"
+                                        << "perché.";
+}
+
+void TestShell::fullStopRule() {
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(VelvantaApplication::withFullStop(text), shown);
+}
+
+void TestShell::uncaughtErrorsShowAPlainMessage() {
+    TestEnv env;
+    Thrower thrower;
+    QEvent event(QEvent::User);
+    QApplication::sendEvent(&thrower, &event);
+    QCOMPARE(env.messages.size(), 1);
+    QCOMPARE(env.messages[0].kind, Messages::Kind::Plain);
+    QCOMPARE(env.messages[0].text, QStringLiteral("Disco pieno."));
+}
+
+int main(int argc, char** argv) {
+    VelvantaApplication app(argc, argv);
+    TestShell test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_shell.moc"
