@@ -1,5 +1,6 @@
 #include "Screens.h"
 
+#include <QScreen>
 #include <QWidget>
 
 #include <array>
@@ -33,10 +34,21 @@ void show(Screen screen) {
     const Entry& e = entries()[int(screen)];
     if (!e.widget)
         return;
-    if (e.maximised)
+    const QScreen* display = e.widget->screen();
+    if (e.maximised) {
+        // Sized to the screen first, so the screen fills it even where no window manager
+        // honours the maximised state.
+        if (display)
+            e.widget->setGeometry(display->availableGeometry());
         e.widget->showMaximized();
-    else
+    } else {
+        if (display && !e.widget->isVisible()) {
+            QRect frame = e.widget->frameGeometry();
+            frame.moveCenter(display->availableGeometry().center());
+            e.widget->move(frame.topLeft());
+        }
         e.widget->show();
+    }
     e.widget->raise();
     e.widget->activateWindow();
 }
