@@ -1,0 +1,45 @@
+#include "ImageButtons.h"
+
+#include "ClickableLabel.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QToolButton>
+
+namespace {
+QString artPath(const QString& art) {
+    return QStringLiteral(":/art/lessons/%1.svg").arg(art);
+}
+} // namespace
+
+namespace ImageButtons {
+
+QToolButton* button(QWidget* parent, const QString& objectName, const QString& art, int side) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(objectName);
+    b->setIcon(QIcon(artPath(art)));
+    b->setIconSize(QSize(side - 8, side - 8));
+    b->setFixedSize(side, side);
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+ClickableLabel* clickablePicture(QWidget* parent, const QString& objectName, const QString& art, int side) {
+    auto* l = new ClickableLabel(parent);
+    l->setObjectName(objectName);
+    l->setPixmap(QIcon(artPath(art)).pixmap(side, side));
+    l->setFixedSize(side, side);
+    return l;
+}
+
+QLabel* picture(QWidget* parent, const QString& objectName, const QString& art, int side) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(objectName);
+    l->setPixmap(QIcon(artPath(art)).pixmap(side, side));
+    l->setFixedSize(side, side);
+    return l;
+}
+
+} // namespace ImageButtons
