@@ -155,4 +155,6 @@ void TfrmApriCatalogo::closeEvent(QCloseEvent* event) {
     Screens::handOver(this, Screen::Corsi);
 }
 
-void TfrmApriCatalogo::imgGuidaClick() { TfrmGuida::showTopic(this, HelpTopic::CourseArchives); }
+void TfrmApriCatalogo::imgGuidaClick() {
+    TfrmGuida::showTopic(this, HelpTopic::CourseArchives);
+}
