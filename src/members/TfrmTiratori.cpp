@@ -1,17 +1,728 @@
 #include "TfrmTiratori.h"
 
+#include "FeeRule.h"
+#include "FileError.h"
+#include "HintLine.h"
+#include "MemberArchive.h"
+#include "MemberFieldRules.h"
+#include "Messages.h"
+#include "ProgramFolder.h"
 #include "ScreenLook.h"
 #include "Screens.h"
+#include "TMisc.h"
+#include "TextRules.h"
+#include "TfrmGuida.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kEmptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
+const QString kUpdated =
+    QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+const QString kInserted = QStringLiteral("La scheda corrente è stata inserita in archivio.");
+const QString kDuplicateNew = QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire "
+                                             "soltanto se questa è già stata inserita in archivio.");
+const QString kDuplicated =
+    QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
+                   "Al termine premere Salva per inserire la scheda in archivio.");
+
+constexpr QSize kPanelSize{1010, 696};
+constexpr QSize kPhotoSize{307, 394};
+const QColor kPhotoFrame{0xE0, 0xE9, 0xF1};
+
+QImage placeholderPicture() {
+    QImage picture(kPhotoSize, QImage::Format_RGB32);
+    picture.fill(QColor(0xDC, 0xEB, 0xF8));
+    QPainter painter(&picture);
+    QSvgRenderer(QStringLiteral(":/art/members/foto_vuota.svg")).render(&painter);
+    return picture;
+}
+
+QWidget* whitePanel(QWidget* parent, const QString& name, const QRect& place) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setGeometry(place);
+    panel->setAutoFillBackground(true);
+    QPalette p = panel->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    panel->setPalette(p);
+    return panel;
+}
+
+QWidget* filledRectangle(QWidget* parent, const QString& name, const QRect& place, const QColor& colour) {
+    auto* shape = whitePanel(parent, name, place);
+    QPalette p = shape->palette();
+    p.setColor(QPalette::Window, colour);
+    shape->setPalette(p);
+    return shape;
+}
+
+} // namespace
 
 TfrmTiratori::TfrmTiratori(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TfrmTiratori"));
     setWindowTitle(QStringLiteral(" Velvanta - Archivio Iscritti"));
     ScreenLook::setStandardBackground(this);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* area = new QWidget(this);
+    area->setObjectName(QStringLiteral("panSfondo"));
+    column->addWidget(area, 1);
+    QWidget* panel = ScreenLook::centredPanel(area, kPanelSize, QStringLiteral("panMain"));
+
+    panInfo = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), this);
+    panInfo->setObjectName(QStringLiteral("panInfo"));
+    panInfo->setFont(ScreenLook::font(QStringLiteral("Tahoma"), 12));
+    panInfo->setFixedHeight(28);
+    panInfo->setContentsMargins(10, 0, 10, 0);
+    panInfo->setAutoFillBackground(true);
+    QPalette bar = panInfo->palette();
+    bar.setColor(QPalette::Window, ScreenLook::kSteelBlue);
+    bar.setColor(QPalette::WindowText, Qt::white);
+    panInfo->setPalette(bar);
+    column->addWidget(panInfo);
+
+    buildToolbar(panel);
+    whitePanel(panel, QStringLiteral("panLavoro"), QRect(10, 76, 990, 610))->lower();
+    buildPhotoArea(panel);
+    buildFields(panel);
+    installRules();
+    installHints(panel);
+    panel->findChild<QWidget*>(QStringLiteral("panLavoro"))->lower();
+
+    connect(cmdNuovo, &QToolButton::clicked, this, &TfrmTiratori::cmdNuovoClick);
+    connect(cmdDuplica, &QToolButton::clicked, this, &TfrmTiratori::cmdDuplicaClick);
+    connect(cmdSalva, &QToolButton::clicked, this, &TfrmTiratori::cmdSalvaClick);
+    connect(cmdTrova, &QToolButton::clicked, this, &TfrmTiratori::cmdTrovaClick);
+    connect(cmdFile, &QToolButton::clicked, this, &TfrmTiratori::cmdFileClick);
+    connect(cmdAnteprima, &QToolButton::clicked, this, &TfrmTiratori::cmdAnteprimaClick);
+    connect(cmdStampa, &QToolButton::clicked, this, &TfrmTiratori::cmdStampaClick);
+    connect(cmdPrimo, &QToolButton::clicked, this, &TfrmTiratori::cmdPrimoClick);
+    connect(cmdIndietro, &QToolButton::clicked, this, &TfrmTiratori::cmdIndietroClick);
+    connect(cmdAvanti, &QToolButton::clicked, this, &TfrmTiratori::cmdAvantiClick);
+    connect(cmdUltimo, &QToolButton::clicked, this, &TfrmTiratori::cmdUltimoClick);
+    connect(cmdSenzaPartner, &QToolButton::clicked, this, &TfrmTiratori::cmdSenzaPartnerClick);
+    connect(cmdScadute, &QToolButton::clicked, this, &TfrmTiratori::cmdScaduteClick);
+    connect(cmdEsporta, &QToolButton::clicked, this, &TfrmTiratori::cmdEsportaClick);
+    connect(cmdGuida, &QToolButton::clicked, this, &TfrmTiratori::cmdGuidaClick);
+    connect(cmdEsci, &QToolButton::clicked, this, &QWidget::close);
+    connect(btnCodFisc, &QToolButton::clicked, this, &TfrmTiratori::btnCodFiscClick);
+    connect(btnEmail, &QToolButton::clicked, this, &TfrmTiratori::btnEmailClick);
+    connect(btnIMC, &QToolButton::clicked, this, &TfrmTiratori::btnIMCClick);
+    connect(btnCaricaFoto, &QToolButton::clicked, this, &TfrmTiratori::btnCaricaFotoClick);
+    connect(btnWebcam, &QToolButton::clicked, this, &TfrmTiratori::btnWebcamClick);
+    connect(btnSalvaFoto, &QToolButton::clicked, this, &TfrmTiratori::btnSalvaFotoClick);
+    connect(btnCancFoto, &QToolButton::clicked, this, &TfrmTiratori::btnCancFotoClick);
+    connect(btnZoomFoto, &QToolButton::clicked, this, &TfrmTiratori::btnZoomFotoClick);
+
+    CallerTargets::setMemberCard(this);
+    CallerTargets::registerDateField(QStringLiteral("tiratori_iniziotes"), txtInizioTes);
+    CallerTargets::registerDateField(QStringLiteral("tiratori_finetes"), txtFineTes);
+}
+
+TfrmTiratori::~TfrmTiratori() {
+    // The field rules go first: the focus leaving the fields while QWidget tears down must not
+    // run the rules of a screen that is no longer there.
+    delete m_rules;
+    m_rules = nullptr;
+    if (CallerTargets::memberCard() == this)
+        CallerTargets::setMemberCard(nullptr);
+}
+
+QString TfrmTiratori::accessFailureMessage() {
+    return QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+                          "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione "
+                          "del programma.");
+}
+
+// ---- Construction -------------------------------------------------------------------------
+
+QToolButton* TfrmTiratori::addImageButton(QWidget* parent, const QString& name, const QString& art,
+                                          const QRect& place) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    button->setIcon(QIcon(QStringLiteral(":/art/members/%1.svg").arg(art)));
+    button->setIconSize(place.size() - QSize(8, 8));
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus); // like the picture buttons it stands for: never takes the focus
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+void TfrmTiratori::buildToolbar(QWidget* panel) {
+    constexpr int kButton = 44, kGap = 2, kPad = 6, kTop = 8, kHeight = 60;
+    int x = 10;
+    int group = 0;
+    // One white panel per group; the items are buttons, or the position label (nullptr art).
+    auto addGroup = [&](std::initializer_list<std::pair<const char*, QToolButton**>> items) {
+        int width = 2 * kPad - kGap;
+        for (const auto& item : items)
+            width += (item.second ? kButton : 100) + kGap;
+        QWidget* bar =
+            whitePanel(panel, QStringLiteral("panBarra%1").arg(++group), QRect(x, kTop, width, kHeight));
+        int bx = kPad;
+        for (const auto& [name, slot] : items) {
+            if (slot) {
+                const QString n = QString::fromLatin1(name);
+                *slot = addImageButton(bar, n, n.mid(3).toLower(),
+                                       QRect(bx, (kHeight - kButton) / 2, kButton, kButton));
+                bx += kButton + kGap;
+            } else {
+                lblPosizione = new QLabel(bar);
+                lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
+                lblPosizione->setGeometry(bx, (kHeight - kButton) / 2, 100, kButton);
+                lblPosizione->setAlignment(Qt::AlignCenter);
+                lblPosizione->setFont(ScreenLook::font(QStringLiteral("Verdana"), 12, true));
+                bx += 100 + kGap;
+            }
+        }
+        x += width + 8;
+    };
+    addGroup({{"cmdNuovo", &cmdNuovo},
+              {"cmdDuplica", &cmdDuplica},
+              {"cmdSalva", &cmdSalva},
+              {"cmdTrova", &cmdTrova},
+              {"cmdFile", &cmdFile}});
+    addGroup({{"cmdAnteprima", &cmdAnteprima}, {"cmdStampa", &cmdStampa}});
+    addGroup({{"cmdPrimo", &cmdPrimo},
+              {"cmdIndietro", &cmdIndietro},
+              {"lblPosizione", nullptr},
+              {"cmdAvanti", &cmdAvanti},
+              {"cmdUltimo", &cmdUltimo}});
+    addGroup({{"cmdSenzaPartner", &cmdSenzaPartner}});
+    addGroup({{"cmdScadute", &cmdScadute}});
+    addGroup({{"cmdEsporta", &cmdEsporta}});
+    addGroup({{"cmdGuida", &cmdGuida}, {"cmdEsci", &cmdEsci}});
+}
+
+QLineEdit* TfrmTiratori::addField(QWidget* parent, const QString& name, const QString& label, int x, int y,
+                                  int width) {
+    auto* caption = new QLabel(label, parent);
+    caption->setObjectName(QStringLiteral("lbl") + name.mid(3));
+    caption->setGeometry(x, y, width, 16);
+    caption->setFont(ScreenLook::font(QStringLiteral("Verdana"), 8, true));
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(name);
+    field->setGeometry(x, y + 16, width, 26);
+    field->setFont(ScreenLook::font(QStringLiteral("Verdana"), 12, true));
+    return field;
+}
+
+void TfrmTiratori::buildFields(QWidget* panel) {
+    auto* header = new QLabel(panel);
+    header->setObjectName(QStringLiteral("imgIntestazione"));
+    header->setGeometry(380, 92, 600, 44);
+    header->setPixmap(QIcon(QStringLiteral(":/art/members/intestazione.svg")).pixmap(600, 44));
+
+    int y = 140;
+    constexpr int kRow = 44;
+    txtTiratore = addField(panel, "txtTiratore", "Cognome e nome:", 380, y, 380);
+    txtSesso = addField(panel, "txtSesso", "Sesso:", 770, y, 50);
+    txtDataNasc = addField(panel, "txtDataNasc", "Data nascita:", 830, y, 150);
+    y += kRow;
+    txtCittadinanza = addField(panel, "txtCittadinanza", "Cittadinanza:", 380, y, 290);
+    txtLuogoNasc = addField(panel, "txtLuogoNasc", "Luogo nascita:", 680, y, 300);
+    y += kRow;
+    txtIndirizzo = addField(panel, "txtIndirizzo", "Indirizzo residenza:", 380, y, 600);
+    y += kRow;
+    txtCitta = addField(panel, "txtCitta", "Città:", 380, y, 290);
+    txtCap = addField(panel, "txtCap", "CAP:", 680, y, 100);
+    txtNazione = addField(panel, "txtNazione", "Nazione:", 790, y, 190);
+    y += kRow;
+    txtCodFisc = addField(panel, "txtCodFisc", "Codice fiscale:", 380, y, 220);
+    btnCodFisc = addImageButton(panel, "btnCodFisc", "codfisc", QRect(604, y + 14, 30, 30));
+    txtGruppo = addField(panel, "txtGruppo", "Peso in kg:", 660, y, 100);
+    txtProfessione = addField(panel, "txtProfessione", "Statura in cm:", 770, y, 100);
+    btnIMC = addImageButton(panel, "btnIMC", "imc", QRect(874, y + 14, 30, 30));
+    y += kRow;
+    txtStudio = addField(panel, "txtStudio", "Corsi di ballo frequentati:", 380, y, 600);
+    y += kRow;
+    txtEnte = addField(panel, "txtEnte", "Livello di competenza:", 380, y, 290);
+    txtEmail = addField(panel, "txtEmail", "E-mail:", 680, y, 266);
+    btnEmail = addImageButton(panel, "btnEmail", "email", QRect(950, y + 14, 30, 30));
+    y += kRow;
+    txtTel = addField(panel, "txtTel", "Tel. casa:", 380, y, 190);
+    txtCel = addField(panel, "txtCel", "Tel. cellulare:", 580, y, 190);
+    txtTessera = addField(panel, "txtTessera", "Tessera n.", 780, y, 200);
+    y += kRow;
+    txtQuota = addField(panel, "txtQuota", "Quota: €", 380, y, 190);
+    txtInizioTes = addField(panel, "txtInizioTes", "Data rilascio:", 580, y, 190);
+    txtFineTes = addField(panel, "txtFineTes", "Data scadenza:", 780, y, 200);
+    y += kRow;
+    txtArmi = addField(panel, "txtArmi", "Partner di ballo:", 380, y, 290);
+    txtPorto = addField(panel, "txtPorto", "Luogo di nascita:", 680, y, 300);
+    y += kRow;
+    txtInizioPor = addField(panel, "txtInizioPor", "Data di nascita:", 380, y, 150);
+    txtFinePor = addField(panel, "txtFinePor", "Indirizzo:", 540, y, 440);
+    y += kRow;
+    txtNote = addField(panel, "txtNote", "Note:", 380, y, 600);
+
+    txtSesso->setAlignment(Qt::AlignCenter);
+    txtQuota->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    const auto fields = cardFields();
+    for (size_t i = 0; i + 1 < fields.size(); ++i)
+        setTabOrder(fields[i], fields[i + 1]);
+
+    const char* const names[] = {"lblFile01", "lblFile02", "lblFile03",
+                                 "lblDesc01", "lblDesc02", "lblDesc03"};
+    QLabel** const targets[] = {&lblFile01, &lblFile02, &lblFile03, &lblDesc01, &lblDesc02, &lblDesc03};
+    for (int i = 0; i < 6; ++i) {
+        *targets[i] = new QLabel(panel);
+        (*targets[i])->setObjectName(QString::fromLatin1(names[i]));
+        (*targets[i])->hide();
+    }
+
+    // Out of sight but able to hold the focus (a hidden widget could not).
+    btnFocus = new QPushButton(panel);
+    btnFocus->setObjectName(QStringLiteral("btnFocus"));
+    btnFocus->setGeometry(0, 0, 1, 1);
+    btnFocus->setFlat(true);
+    btnFocus->setStyleSheet(QStringLiteral("border: none; background: transparent;"));
+    btnFocus->setFocusPolicy(Qt::ClickFocus);
+    btnFocus->installEventFilter(this);
+}
+
+void TfrmTiratori::buildPhotoArea(QWidget* panel) {
+    shpFoto = filledRectangle(panel, QStringLiteral("shpFoto"), QRect(30, 94, 324, 410), kPhotoFrame);
+    imgBianco = new QLabel(panel);
+    imgBianco->setObjectName(QStringLiteral("imgBianco"));
+    imgBianco->setGeometry(QRect(QPoint(38, 102), kPhotoSize));
+    imgBianco->setPixmap(QPixmap::fromImage(placeholderPicture()));
+    imgBianco->hide();
+    imgFoto = new QLabel(panel);
+    imgFoto->setObjectName(QStringLiteral("imgFoto"));
+    imgFoto->setGeometry(QRect(QPoint(38, 102), kPhotoSize));
+    imgFoto->setScaledContents(true);
+    imgFoto->setPixmap(imgBianco->pixmap());
+
+    bkgPulsantiFoto =
+        filledRectangle(panel, QStringLiteral("bkgPulsantiFoto"), QRect(30, 515, 324, 56), kPhotoFrame);
+    btnCaricaFoto = addImageButton(panel, "btnCaricaFoto", "caricafoto", QRect(38, 523, 108, 40));
+    btnWebcam = addImageButton(panel, "btnWebcam", "webcam", QRect(154, 523, 42, 40));
+    btnSalvaFoto = addImageButton(panel, "btnSalvaFoto", "salvafoto", QRect(204, 523, 42, 40));
+    btnCancFoto = addImageButton(panel, "btnCancFoto", "cancfoto", QRect(254, 523, 42, 40));
+    btnZoomFoto = addImageButton(panel, "btnZoomFoto", "zoomfoto", QRect(304, 523, 42, 40));
+}
+
+void TfrmTiratori::installRules() {
+    using Rule = MemberFieldRules::Rule;
+    using Keys = MemberFieldRules::Keys;
+    using Typing = MemberFieldRules::Typing;
+    std::vector<Rule> rules = {
+        {txtTiratore, 50, Keys::Any, Typing::AsTyped, true, {}, {}},
+        {txtSesso, 1, Keys::Any, Typing::UpperTrimmed, false, {}, {}},
+        {txtDataNasc, 10, Keys::Any, Typing::AsTyped, false, {}, {}},
+        {txtCittadinanza, 50, Keys::Any, Typing::AsTyped, false, {}, {}},
+        {txtLuogoNasc, 50, Keys::Any, Typing::AsTyped, false, {}, {}},
+        {txtIndirizzo, 120, Keys::Any, Typing::AsTyped, false, {}, {}},
+        {txtCitta, 50, Keys::Any, Typing::AsTyped, false, {}, {}},
+        {txtCap, 10, Keys::Any, Typing::AsTyped, false, {}, {}},
+        {txtNazione, 50, Keys::Any, Typing::AsTyped, false, {}, {}},
+        {txtCodFisc, 16, Keys::Any, Typing::UpperTrimmed, false, {}, {}},
+        {txtGruppo, 8, Keys::Digits, Typing::AsTyped, false, {}, {}},
+        {txtProfessione, 8, Keys::Digits, Typing::AsTyped, false, {}, {}},
+        {txtStudio, 120, Keys::Any, Typing::AsTyped, true, {}, {}},
+        {txtEnte, 120, Keys::Any, Typing::AsTyped, false, {}, {}},
+        {txtEmail, 50, Keys::Any, Typing::Trimmed, false, {}, {}},
+        {txtTel, 30, Keys::Any, Typing::AsTyped, false, {}, {}},
+        {txtCel, 30, Keys::Digits, Typing::AsTyped, true, {}, {}},
+        {txtTessera, 50, Keys::Any, Typing::AsTyped, true, {}, {}},
+        {txtQuota,
+         50,
+         Keys::DigitsAndComma,
+         Typing::AsTyped,
+         true,
+         {},
+         [this](QLineEdit*) { txtQuotaExit(); }},
+        {txtInizioTes, 10, Keys::DatePicker, Typing::AsTyped, true, QStringLiteral("tiratori_iniziotes"), {}},
+        {txtFineTes, 10, Keys::DatePicker, Typing::AsTyped, true, QStringLiteral("tiratori_finetes"), {}},
+        {txtArmi, 50, Keys::Any, Typing::AsTyped, false, {}, {}},
+        {txtPorto, 50, Keys::Any, Typing::AsTyped, false, {}, {}},
+        {txtInizioPor, 10, Keys::Any, Typing::AsTyped, false, {}, {}},
+        {txtFinePor, 250, Keys::Any, Typing::AsTyped, false, {}, {}},
+        {txtNote, 250, Keys::Any, Typing::AsTyped, false, {}, {}},
+    };
+    m_rules = new MemberFieldRules(this, std::move(rules));
+}
+
+void TfrmTiratori::installHints(QWidget* panel) {
+    const std::pair<QWidget*, const char*> hints[] = {
+        {cmdNuovo, "Prepara la schermata per l'inserimento di una nuova scheda."},
+        {cmdDuplica,
+         "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti."},
+        {cmdSalva, "Salva la scheda in archivio."},
+        {cmdTrova, "Trova schede in archivio."},
+        {cmdFile, "Allega file alla scheda."},
+        {cmdAnteprima, "Visualizza l'anteprima di stampa della scheda."},
+        {cmdStampa, "Stampa la scheda."},
+        {cmdPrimo, "Visualizza la prima scheda in archivio."},
+        {cmdIndietro, "Visualizza la scheda precedente in archivio."},
+        {cmdAvanti, "Visualizza la scheda successiva in archivio."},
+        {cmdUltimo, "Visualizza l'ultima scheda in archivio."},
+        {cmdSenzaPartner, "Visualizza il riepilogo degli iscritti senza partner di ballo."},
+        {cmdScadute, "Visualizza il riepilogo delle tessere scadute."},
+        {cmdEsporta, "Esporta l'archivio in un file di Microsoft Excel."},
+        {cmdGuida, "Visualizza la pagina della guida sensibile al contesto."},
+        {cmdEsci, "Esci da questa schermata di lavoro."},
+        {btnEmail, "Invia una e-mail all'indirizzo indicato."},
+        {btnCodFisc, "Controlla il codice fiscale."},
+        {btnIMC, "Calcola l'indice di massa corporea in base al peso e alla statura."},
+        {btnCaricaFoto, "Carica una foto esistente."},
+        {btnWebcam, "Cattura la foto con una webcam."},
+        {btnSalvaFoto, "Salva la foto su disco."},
+        {btnCancFoto, "Cancella la foto."},
+        {btnZoomFoto, "Visualizza la foto nelle sue dimensioni reali."},
+    };
+    for (const auto& [button, hint] : hints)
+        HintLine::setHint(button, panInfo, QString::fromUtf8(hint));
+
+    QList<QWidget*> background = {this,
+                                  panel->parentWidget(),
+                                  panel,
+                                  shpFoto,
+                                  imgFoto,
+                                  bkgPulsantiFoto,
+                                  panel->findChild<QWidget*>(QStringLiteral("panLavoro"))};
+    for (QWidget* bar : panel->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^panBarra\\d$"))))
+        background.append(bar);
+    for (QWidget* area : background)
+        HintLine::clearOver(area, panInfo);
+}
+
+std::array<QLineEdit*, 26> TfrmTiratori::cardFields() const {
+    return {txtTiratore, txtSesso,   txtDataNasc,  txtCittadinanza, txtLuogoNasc,   txtIndirizzo, txtCitta,
+            txtCap,      txtNazione, txtCodFisc,   txtGruppo,       txtProfessione, txtStudio,    txtEnte,
+            txtEmail,    txtTel,     txtCel,       txtTessera,      txtQuota,       txtInizioTes, txtFineTes,
+            txtArmi,     txtPorto,   txtInizioPor, txtFinePor,      txtNote};
+}
+
+std::array<QLabel*, 6> TfrmTiratori::attachmentLabels() const {
+    return {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03};
+}
+
+// ---- Card operations ----------------------------------------------------------------------
+
+void TfrmTiratori::clearCard() {
+    for (QLineEdit* field : cardFields())
+        m_rules->showText(field, QString());
+    txtQuota->setText(QStringLiteral("0,00"));
+    for (QLabel* label : attachmentLabels())
+        label->clear();
+    showPlaceholderPhoto();
+    lblPosizione->clear();
+    txtTiratore->setFocus();
+}
+
+void TfrmTiratori::showCard(const MemberRecord& record, qint64 position) {
+    const auto fields = cardFields();
+    for (int i = 0; i < int(fields.size()); ++i)
+        m_rules->showText(fields[i], record.value(MemberRecord::Field(i)));
+    const auto labels = attachmentLabels();
+    for (int i = 0; i < int(labels.size()); ++i)
+        labels[i]->setText(record.value(MemberRecord::Field(MemberRecord::File01 + i)));
+    lblPosizione->setText(QString::number(position));
+}
+
+MemberRecord TfrmTiratori::cardOnScreen() const {
+    MemberRecord record;
+    const auto fields = cardFields();
+    for (int i = 0; i < int(fields.size()); ++i)
+        record.setValue(MemberRecord::Field(i), fields[i]->text());
+    const auto labels = attachmentLabels();
+    for (int i = 0; i < int(labels.size()); ++i)
+        record.setValue(MemberRecord::Field(MemberRecord::File01 + i), labels[i]->text());
+    return record;
+}
+
+qint64 TfrmTiratori::shownPosition() const {
+    bool ok = false;
+    const qint64 position = TextRules::trimmed(lblPosizione->text()).toLongLong(&ok);
+    return ok && position > 0 ? position : 0;
+}
+
+void TfrmTiratori::showArchiveFailure() {
+    Messages::error(this, accessFailureMessage());
+}
+
+void TfrmTiratori::showMemberCard(qint64 position) {
+    try {
+        const MemberArchive archive;
+        showCard(archive.read(position), position);
+    } catch (const FileError&) {
+        showArchiveFailure();
+        return;
+    }
+    readPhotoFile();
+}
+
+void TfrmTiratori::setMemberPhoto(const QImage& photo) {
+    imgFoto->setPixmap(QPixmap::fromImage(photo));
+}
+
+Attachments TfrmTiratori::memberAttachments() const {
+    return {{{lblFile01->text(), lblDesc01->text()},
+             {lblFile02->text(), lblDesc02->text()},
+             {lblFile03->text(), lblDesc03->text()}}};
+}
+
+void TfrmTiratori::setMemberAttachments(const Attachments& attachments) {
+    QLabel* const files[] = {lblFile01, lblFile02, lblFile03};
+    QLabel* const descriptions[] = {lblDesc01, lblDesc02, lblDesc03};
+    for (int i = 0; i < 3; ++i) {
+        files[i]->setText(attachments[i].file);
+        descriptions[i]->setText(attachments[i].description);
+    }
+}
+
+// ---- Screen events ------------------------------------------------------------------------
+
+void TfrmTiratori::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) // shown by the program, not restored by the window manager
+        clearCard();
 }
 
 void TfrmTiratori::closeEvent(QCloseEvent* event) {
     event->ignore();
     Screens::handOver(this, Screen::Avvio);
+}
+
+bool TfrmTiratori::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == btnFocus && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            btnFocusKey();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TfrmTiratori::btnFocusKey() {
+    txtTiratore->setText(TextRules::trimmed(txtTiratore->text()));
+}
+
+void TfrmTiratori::txtQuotaExit() {
+    txtQuota->setText(FeeRule::feeText(txtQuota->text()));
+}
+
+void TfrmTiratori::cmdNuovoClick() {
+    clearCard();
+}
+
+void TfrmTiratori::cmdDuplicaClick() {
+    if (shownPosition() == 0) {
+        Messages::warning(this, kDuplicateNew);
+        return;
+    }
+    for (QLabel* label : attachmentLabels())
+        label->clear();
+    lblPosizione->clear();
+    showPlaceholderPhoto();
+    txtTiratore->setFocus();
+    Messages::information(this, kDuplicated);
+}
+
+void TfrmTiratori::cmdSalvaClick() {
+    // Leaving the field runs its leave rule first (a fee typed as 12 is saved as 12,00). The
+    // rule is run here as well in case the window is not active and no focus change arrives;
+    // it gives the same text twice.
+    const bool wasInFee = focusWidget() == txtQuota;
+    btnFocus->setFocus(Qt::OtherFocusReason);
+    if (wasInFee)
+        txtQuotaExit();
+
+    const std::pair<QLineEdit*, const char*> required[] = {
+        {txtTiratore,
+         "Attenzione: per salvare la scheda è necessario indicare cognome e nome dell'iscritto."},
+        {txtStudio, "Attenzione: per salvare la scheda è necessario indicare i corsi di ballo frequentati "
+                    "dell'iscritto."},
+        {txtCel,
+         "Attenzione: per salvare la scheda è necessario indicare il numero di cellulare dell'iscritto."},
+        {txtTessera,
+         "Attenzione: per salvare la scheda è necessario indicare il numero di tessera dell'iscritto."},
+        {txtQuota, "Attenzione: per salvare la scheda è necessario indicare la quota versata dall'iscritto."},
+        {txtInizioTes,
+         "Attenzione: per salvare la scheda è necessario indicare la data di rilascio della tessera."},
+        {txtFineTes,
+         "Attenzione: per salvare la scheda è necessario indicare la data di scadenza della tessera."},
+    };
+    for (const auto& [field, warning] : required) {
+        if (TextRules::trimmed(field->text()).isEmpty()) {
+            Messages::warning(this, QString::fromUtf8(warning));
+            field->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+
+    const MemberRecord record = cardOnScreen();
+    const qint64 position = shownPosition();
+    try {
+        MemberArchive archive;
+        if (position > 0) {
+            archive.update(position, record);
+            lblPosizione->setText(QString::number(position));
+        } else {
+            lblPosizione->setText(QString::number(archive.append(record)));
+        }
+    } catch (const FileError&) {
+        showArchiveFailure();
+        return;
+    }
+    writePhotoFile();
+    Messages::information(this, position > 0 ? kUpdated : kInserted);
+}
+
+void TfrmTiratori::showFromArchive(const MemberArchive& archive, qint64 position) {
+    showCard(archive.read(position), position);
+}
+
+void TfrmTiratori::cmdPrimoClick() {
+    bool shown = false;
+    try {
+        const MemberArchive archive;
+        if (archive.count() > 0) {
+            showFromArchive(archive, 1);
+            shown = true;
+        }
+    } catch (const FileError&) {
+        showArchiveFailure();
+        return;
+    }
+    if (shown)
+        readPhotoFile();
+    else
+        Messages::information(this, kEmptyArchive);
+}
+
+void TfrmTiratori::cmdIndietroClick() {
+    const bool onFirst = TextRules::trimmed(lblPosizione->text()) == u"1";
+    const qint64 p = shownPosition();
+    bool shown = false;
+    bool empty = false;
+    try {
+        const MemberArchive archive;
+        if (onFirst)
+            return;
+        if (archive.count() == 0) {
+            empty = true;
+        } else {
+            showFromArchive(archive, p == 0 ? 1 : p - 1);
+            shown = true;
+        }
+    } catch (const FileError&) {
+        showArchiveFailure();
+        return;
+    }
+    if (empty)
+        Messages::information(this, kEmptyArchive);
+    else if (shown)
+        readPhotoFile();
+}
+
+void TfrmTiratori::cmdAvantiClick() {
+    // A new card counts as position 0, so Next shows the first card.
+    const qint64 p = shownPosition();
+    bool shown = false;
+    bool empty = false;
+    try {
+        const MemberArchive archive;
+        const qint64 count = archive.count();
+        if (count == 0) {
+            lblPosizione->clear();
+            empty = true;
+        } else if (p < count) {
+            showFromArchive(archive, p + 1);
+            shown = true;
+        }
+    } catch (const FileError&) {
+        showArchiveFailure();
+        return;
+    }
+    if (empty)
+        Messages::information(this, kEmptyArchive);
+    else if (shown)
+        readPhotoFile();
+}
+
+void TfrmTiratori::cmdUltimoClick() {
+    bool shown = false;
+    try {
+        const MemberArchive archive;
+        if (const qint64 count = archive.count(); count > 0) {
+            showFromArchive(archive, count);
+            shown = true;
+        }
+    } catch (const FileError&) {
+        showArchiveFailure();
+        return;
+    }
+    if (shown)
+        readPhotoFile();
+    else
+        Messages::information(this, kEmptyArchive);
+}
+
+void TfrmTiratori::cmdGuidaClick() {
+    TfrmGuida::showTopic(this, HelpTopic::Members);
+}
+
+void TfrmTiratori::btnEmailClick() {
+    TMisc::Open(TMisc::quoted(QStringLiteral("mailto:") + TextRules::trimmed(txtEmail->text())));
+}
+
+// The screens these open come with their own parts of the member archive.
+void TfrmTiratori::cmdTrovaClick() {}
+void TfrmTiratori::cmdFileClick() {}
+void TfrmTiratori::cmdAnteprimaClick() {}
+void TfrmTiratori::cmdStampaClick() {}
+void TfrmTiratori::cmdSenzaPartnerClick() {}
+void TfrmTiratori::cmdScaduteClick() {}
+void TfrmTiratori::cmdEsportaClick() {}
+void TfrmTiratori::btnCodFiscClick() {}
+void TfrmTiratori::btnIMCClick() {}
+void TfrmTiratori::btnCaricaFotoClick() {}
+void TfrmTiratori::btnWebcamClick() {}
+void TfrmTiratori::btnSalvaFotoClick() {}
+void TfrmTiratori::btnCancFotoClick() {}
+void TfrmTiratori::btnZoomFotoClick() {}
+
+// ---- Photo --------------------------------------------------------------------------------
+
+static QString photoFilePath(const QString& position) {
+    return ProgramFolder::file(QStringLiteral("Anagrafica/Scheda_Iscritto_%1.jpg").arg(position));
+}
+
+void TfrmTiratori::writePhotoFile() {
+    const QString position = TextRules::trimmed(lblPosizione->text());
+    if (position.isEmpty() || !QDir().mkpath(ProgramFolder::file(QStringLiteral("Anagrafica"))))
+        return;
+    imgFoto->pixmap().save(photoFilePath(position), "JPG");
+}
+
+void TfrmTiratori::readPhotoFile() {
+    QImage photo;
+    if (!photo.load(photoFilePath(TextRules::trimmed(lblPosizione->text()))))
+        return showPlaceholderPhoto();
+    imgFoto->setPixmap(QPixmap::fromImage(photo));
+}
+
+void TfrmTiratori::showPlaceholderPhoto() {
+    imgFoto->setPixmap(imgBianco->pixmap());
 }

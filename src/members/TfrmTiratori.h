@@ -1,13 +1,171 @@
 #pragma once
 
+#include "CallerTargets.h"
+#include "MemberRecord.h"
+
 #include <QWidget>
 
-// Resident working screen; its content comes with its own subsystem.
-class TfrmTiratori final : public QWidget {
+#include <array>
+
+class MemberFieldRules;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+// The member card editor " Velvanta - Archivio Iscritti": one card of Archivio_Iscritti.pro at
+// a time, to create, duplicate, change, save and browse, and the door to every other screen of
+// the member archive. lblPosizione is its whole notion of which card is shown: empty for a new
+// card that Save appends, a position p for the card Save overwrites.
+class TfrmTiratori final : public QWidget, public MemberCardTarget {
     Q_OBJECT
 public:
     explicit TfrmTiratori(QWidget* parent = nullptr);
+    ~TfrmTiratori() override;
+
+    // MemberCardTarget
+    void showMemberCard(qint64 position) override;
+    void setMemberPhoto(const QImage& photo) override;
+    Attachments memberAttachments() const override;
+    void setMemberAttachments(const Attachments& attachments) override;
+
+    // Card operations.
+    void clearCard();
+    // Fills the fields and the hidden labels from the record and sets the position. The caller
+    // closes the archive and then reads the photo file.
+    void showCard(const MemberRecord& record, qint64 position);
+    // The record Save would write, from the fields and the hidden labels.
+    MemberRecord cardOnScreen() const;
+
+    // Toolbar, left to right.
+    QToolButton* cmdNuovo;
+    QToolButton* cmdDuplica;
+    QToolButton* cmdSalva;
+    QToolButton* cmdTrova;
+    QToolButton* cmdFile;
+    QToolButton* cmdAnteprima;
+    QToolButton* cmdStampa;
+    QToolButton* cmdPrimo;
+    QToolButton* cmdIndietro;
+    QLabel* lblPosizione;
+    QToolButton* cmdAvanti;
+    QToolButton* cmdUltimo;
+    QToolButton* cmdSenzaPartner;
+    QToolButton* cmdScadute;
+    QToolButton* cmdEsporta;
+    QToolButton* cmdGuida;
+    QToolButton* cmdEsci;
+
+    // The card fields, in keyboard order.
+    QLineEdit* txtTiratore;
+    QLineEdit* txtSesso;
+    QLineEdit* txtDataNasc;
+    QLineEdit* txtCittadinanza;
+    QLineEdit* txtLuogoNasc;
+    QLineEdit* txtIndirizzo;
+    QLineEdit* txtCitta;
+    QLineEdit* txtCap;
+    QLineEdit* txtNazione;
+    QLineEdit* txtCodFisc;
+    QLineEdit* txtGruppo;
+    QLineEdit* txtProfessione;
+    QLineEdit* txtStudio;
+    QLineEdit* txtEnte;
+    QLineEdit* txtEmail;
+    QLineEdit* txtTel;
+    QLineEdit* txtCel;
+    QLineEdit* txtTessera;
+    QLineEdit* txtQuota;
+    QLineEdit* txtInizioTes;
+    QLineEdit* txtFineTes;
+    QLineEdit* txtArmi;
+    QLineEdit* txtPorto;
+    QLineEdit* txtInizioPor;
+    QLineEdit* txtFinePor;
+    QLineEdit* txtNote;
+
+    // Buttons beside the fields.
+    QToolButton* btnCodFisc;
+    QToolButton* btnEmail;
+    QToolButton* btnIMC;
+
+    // Attachments of the card (hidden).
+    QLabel* lblFile01;
+    QLabel* lblFile02;
+    QLabel* lblFile03;
+    QLabel* lblDesc01;
+    QLabel* lblDesc02;
+    QLabel* lblDesc03;
+
+    // Photo area.
+    QWidget* shpFoto;
+    QLabel* imgFoto;
+    QLabel* imgBianco; // hidden: holds the placeholder picture
+    QWidget* bkgPulsantiFoto;
+    QToolButton* btnCaricaFoto;
+    QToolButton* btnWebcam;
+    QToolButton* btnSalvaFoto;
+    QToolButton* btnCancFoto;
+    QToolButton* btnZoomFoto;
+
+    QLabel* panInfo;
+    QPushButton* btnFocus; // takes the focus at the start of Save, so the left field's rule runs
+
+    static QString accessFailureMessage();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildToolbar(QWidget* panel);
+    void buildFields(QWidget* panel);
+    void buildPhotoArea(QWidget* panel);
+    void installRules();
+    void installHints(QWidget* panel);
+    QLineEdit* addField(QWidget* parent, const QString& name, const QString& label, int x, int y, int width);
+    QToolButton* addImageButton(QWidget* parent, const QString& name, const QString& art, const QRect& place);
+    std::array<QLineEdit*, 26> cardFields() const;
+    std::array<QLabel*, 6> attachmentLabels() const;
+    // p: the trimmed lblPosizione, 0 for a new card.
+    qint64 shownPosition() const;
+    void showFromArchive(const class MemberArchive& archive, qint64 position);
+    void showArchiveFailure();
+
+    void cmdNuovoClick();
+    void cmdDuplicaClick();
+    void cmdSalvaClick();
+    void cmdPrimoClick();
+    void cmdIndietroClick();
+    void cmdAvantiClick();
+    void cmdUltimoClick();
+    void cmdGuidaClick();
+    void btnEmailClick();
+    // Opened by screens of their own, wired as those screens come in.
+    void cmdTrovaClick();
+    void cmdFileClick();
+    void cmdAnteprimaClick();
+    void cmdStampaClick();
+    void cmdSenzaPartnerClick();
+    void cmdScaduteClick();
+    void cmdEsportaClick();
+    void btnCodFiscClick();
+    void btnIMCClick();
+    void btnCaricaFotoClick();
+    void btnWebcamClick();
+    void btnSalvaFotoClick();
+    void btnCancFotoClick();
+    void btnZoomFotoClick();
+    void btnFocusKey();
+    void txtQuotaExit();
+
+    // Photo of the card. Save calls writePhotoFile() once the card is on disk and lblPosizione
+    // holds its position, before the confirmation; navigation calls readPhotoFile() after the
+    // archive is closed; a new or duplicated card shows the placeholder.
+    void writePhotoFile();
+    void readPhotoFile();
+    void showPlaceholderPhoto();
+
+    MemberFieldRules* m_rules = nullptr;
 };
