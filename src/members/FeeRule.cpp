@@ -47,13 +47,14 @@ QString feeText(const QString& typed) {
     if (text.isEmpty() || !parse(text, value))
         return kZero;
     // Rounded to cents the way the stored amounts always were: with a 64-bit mantissa, so
-    // 12,345 gives 12,35 while 1,005 (just below 1.005 as a double) gives 1,00.
-    const long double shifted = static_cast<long double>(value) * 100.0L + 0.5L;
-    if (std::fabs(shifted) >= 1e17L)
+    // 12,345 gives 12,35 while 1,005 (just below 1.005 as a double) gives 1,00. A negative
+    // amount (it can only be pasted) is rounded by its size, so -2,5 stays -2,50.
+    const long double shifted = std::fabs(static_cast<long double>(value)) * 100.0L + 0.5L;
+    if (shifted >= 1e17L)
         return kZero;
     double rounded = static_cast<double>(std::trunc(shifted) / 100.0L);
-    if (rounded == 0)
-        rounded = 0; // no "-0" for a small negative amount
+    if (value < 0 && rounded != 0)
+        rounded = -rounded; // and no "-0" for a tiny negative amount
     QString result = QString::number(rounded, 'g', 15);
     // 10^15 and more (also after rounding up to it) would come out in exponent form: such an
     // amount is refused like any other invalid number.
