@@ -26,6 +26,16 @@ QToolButton* button(QWidget* parent, const QString& objectName, const QString& a
     return b;
 }
 
+QToolButton* captionedButton(QWidget* parent, const QString& objectName, const QString& art,
+                             const QString& caption) {
+    QToolButton* b = button(parent, objectName, art, 64);
+    b->setText(caption);
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b->setIconSize(QSize(48, 48));
+    b->setFixedSize(130, 80);
+    return b;
+}
+
 ClickableLabel* clickablePicture(QWidget* parent, const QString& objectName, const QString& art, int side) {
     auto* l = new ClickableLabel(parent);
     l->setObjectName(objectName);

@@ -13,6 +13,9 @@ class QWidget;
 namespace ImageButtons {
 
 QToolButton* button(QWidget* parent, const QString& objectName, const QString& art, int side);
+// A larger image button with its caption under the picture.
+QToolButton* captionedButton(QWidget* parent, const QString& objectName, const QString& art,
+                             const QString& caption);
 ClickableLabel* clickablePicture(QWidget* parent, const QString& objectName, const QString& art, int side);
 QLabel* picture(QWidget* parent, const QString& objectName, const QString& art, int side);
 

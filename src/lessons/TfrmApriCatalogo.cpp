@@ -2,6 +2,7 @@
 
 #include "ClickableLabel.h"
 #include "CourseCatalogue.h"
+#include "Formats.h"
 #include "ImageButtons.h"
 #include "Messages.h"
 #include "ProgramFolder.h"
@@ -23,6 +24,7 @@ const QString kOpenCourse = QStringLiteral("corsi");
 
 TfrmApriCatalogo::TfrmApriCatalogo(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TfrmApriCatalogo"));
+    Formats::applyProcessWide();
     setWindowTitle(QStringLiteral(" Velvanta - Prenotazione Lezioni"));
     ScreenLook::setStandardBackground(this);
 
@@ -52,19 +54,19 @@ TfrmApriCatalogo::TfrmApriCatalogo(QWidget* parent) : QWidget(parent) {
     lblCreati->setStyleSheet(QStringLiteral("color: green;"));
     lblCreati->setGeometry(20, 466, 720, 24);
 
-    btnApri = ImageButtons::button(panel, QStringLiteral("btnApri"), QStringLiteral("apri"), 64);
-    btnApri->setToolTip(QStringLiteral("Apri archivio"));
-    btnApri->move(232, 510);
+    btnApri = ImageButtons::captionedButton(panel, QStringLiteral("btnApri"), QStringLiteral("apri"),
+                                            QStringLiteral("Apri archivio"));
+    btnApri->move(160, 500);
     connect(btnApri, &QToolButton::clicked, this, &TfrmApriCatalogo::btnApriClick);
 
-    btnElimina = ImageButtons::button(panel, QStringLiteral("btnElimina"), QStringLiteral("cestino"), 64);
-    btnElimina->setToolTip(QStringLiteral("Elimina archivio"));
-    btnElimina->move(348, 510);
+    btnElimina = ImageButtons::captionedButton(panel, QStringLiteral("btnElimina"), QStringLiteral("cestino"),
+                                               QStringLiteral("Elimina"));
+    btnElimina->move(315, 500);
     connect(btnElimina, &QToolButton::clicked, this, &TfrmApriCatalogo::btnEliminaClick);
 
-    btnAnnulla = ImageButtons::button(panel, QStringLiteral("btnAnnulla"), QStringLiteral("annulla"), 64);
-    btnAnnulla->setToolTip(QStringLiteral("Annulla"));
-    btnAnnulla->move(464, 510);
+    btnAnnulla = ImageButtons::captionedButton(panel, QStringLiteral("btnAnnulla"), QStringLiteral("annulla"),
+                                               QStringLiteral("Annulla"));
+    btnAnnulla->move(470, 500);
     connect(btnAnnulla, &QToolButton::clicked, this, &QWidget::close);
 
     lblFile = new QLabel(panel);

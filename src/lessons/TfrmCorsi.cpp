@@ -77,6 +77,7 @@ QLineEdit* field(QWidget* panel, const QString& name, int maxLength, QRect geome
 
 TfrmCorsi::TfrmCorsi(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TfrmCorsi"));
+    Formats::applyProcessWide();
     setWindowTitle(QStringLiteral(" Velvanta - Prenotazione Lezioni"));
     ScreenLook::setStandardBackground(this);
 

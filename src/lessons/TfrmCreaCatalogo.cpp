@@ -3,6 +3,7 @@
 #include "ClickableLabel.h"
 #include "CourseCatalogue.h"
 #include "FileError.h"
+#include "Formats.h"
 #include "ImageButtons.h"
 #include "Messages.h"
 #include "ScreenLook.h"
@@ -18,6 +19,7 @@
 
 TfrmCreaCatalogo::TfrmCreaCatalogo(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TfrmCreaCatalogo"));
+    Formats::applyProcessWide();
     setWindowTitle(QStringLiteral(" Velvanta - Creazione nuovo corso"));
     ScreenLook::setStandardBackground(this);
 
@@ -44,14 +46,14 @@ TfrmCreaCatalogo::TfrmCreaCatalogo(QWidget* parent) : QWidget(parent) {
     txtFile->setGeometry(20, 110, 720, 34);
     txtFile->installEventFilter(this);
 
-    btnApplica = ImageButtons::button(panel, QStringLiteral("btnApplica"), QStringLiteral("applica"), 64);
-    btnApplica->setToolTip(QStringLiteral("Applica e chiudi"));
-    btnApplica->move(290, 190);
+    btnApplica = ImageButtons::captionedButton(panel, QStringLiteral("btnApplica"), QStringLiteral("applica"),
+                                               QStringLiteral("Applica e chiudi"));
+    btnApplica->move(240, 180);
     connect(btnApplica, &QToolButton::clicked, this, &TfrmCreaCatalogo::btnApplicaClick);
 
-    btnAnnulla = ImageButtons::button(panel, QStringLiteral("btnAnnulla"), QStringLiteral("annulla"), 64);
-    btnAnnulla->setToolTip(QStringLiteral("Annulla"));
-    btnAnnulla->move(406, 190);
+    btnAnnulla = ImageButtons::captionedButton(panel, QStringLiteral("btnAnnulla"), QStringLiteral("annulla"),
+                                               QStringLiteral("Annulla"));
+    btnAnnulla->move(390, 180);
     connect(btnAnnulla, &QToolButton::clicked, this, &QWidget::close);
 
     lblFile = new QLabel(panel);
