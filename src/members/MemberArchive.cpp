@@ -27,3 +27,7 @@ void MemberArchive::scan(const std::function<bool(qint64, const MemberRecord&)>&
     m_file.scan(
         [&](qint64 index, const char* data) { return visit(index + 1, MemberRecord::fromBytes(data)); });
 }
+
+void MemberArchive::scanRecords(const std::function<bool(qint64, const char*)>& visit) const {
+    m_file.scan([&](qint64 index, const char* data) { return visit(index + 1, data); });
+}

@@ -25,6 +25,9 @@ public:
     qint64 append(const MemberRecord& record);
     // Every card in file order, with its position; stops early when visit returns false.
     void scan(const std::function<bool(qint64 position, const MemberRecord& record)>& visit) const;
+    // The same over the raw records (MemberRecord::kSize bytes each), for scans that read only
+    // a few fields with MemberRecord::readField.
+    void scanRecords(const std::function<bool(qint64 position, const char* record)>& visit) const;
 
 private:
     RecordFile m_file;

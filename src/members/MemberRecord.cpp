@@ -47,13 +47,16 @@ QByteArray MemberRecord::toBytes() const {
     return bytes;
 }
 
+QString MemberRecord::readField(const char* data, Field field) {
+    const char* bytes = data + kLayout[field].offset;
+    const int length = std::min<int>(static_cast<unsigned char>(bytes[0]), kLayout[field].capacity);
+    return TextRules::trimmed(Cp1252::decode(bytes + 1, length));
+}
+
 MemberRecord MemberRecord::fromBytes(const char* data) {
     MemberRecord record;
-    for (int i = 0; i < kFieldCount; ++i) {
-        const char* field = data + kLayout[i].offset;
-        const int length = std::min<int>(static_cast<unsigned char>(field[0]), kLayout[i].capacity);
-        record.m_values[i] = TextRules::trimmed(Cp1252::decode(field + 1, length));
-    }
+    for (int i = 0; i < kFieldCount; ++i)
+        record.m_values[i] = readField(data, Field(i));
     return record;
 }
 

@@ -68,6 +68,9 @@ public:
     // damaged file holds, reads the whole capacity.
     static MemberRecord fromBytes(const char* data);
     static MemberRecord fromBytes(const QByteArray& bytes);
+    // One field of a record of kSize bytes, read by the same rule, for scans that look at a
+    // few fields of every card.
+    static QString readField(const char* data, Field field);
 
     bool operator==(const MemberRecord&) const = default;
 

@@ -154,6 +154,7 @@ void TestMemberArchive::damagedLengthByteReadsCapacity() {
     QCOMPARE(record.value(MemberRecord::Tiratore), QString(50, u'z'));
     QCOMPARE(record.value(MemberRecord::Sesso), QStringLiteral("F"));
     QCOMPARE(record.value(MemberRecord::DataNasc), QString(10, u'z'));
+    QCOMPARE(MemberRecord::readField(bytes.constData(), MemberRecord::DataNasc), QString(10, u'z'));
 }
 
 void TestMemberArchive::shortBufferReadsAsEmpty() {
@@ -240,6 +241,13 @@ void TestMemberArchive::scanGivesEveryCardWithPosition() {
         return true;
     });
     QCOMPARE(expected, 501);
+
+    QStringList fees;
+    MemberArchive().scanRecords([&](qint64 position, const char* record) {
+        fees.append(MemberRecord::readField(record, MemberRecord::Quota));
+        return position < 3;
+    });
+    QCOMPARE(fees, QStringList({"10,00", "10,00", "10,00"}));
 }
 
 void TestMemberArchive::unusableFolderRaises() {
