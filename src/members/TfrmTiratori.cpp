@@ -2,6 +2,7 @@
 
 #include "FeeRule.h"
 #include "FileError.h"
+#include "Formats.h"
 #include "HintLine.h"
 #include "MemberArchive.h"
 #include "MemberFieldRules.h"
@@ -73,6 +74,7 @@ QWidget* filledRectangle(QWidget* parent, const QString& name, const QRect& plac
 
 TfrmTiratori::TfrmTiratori(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TfrmTiratori"));
+    Formats::applyProcessWide();
     setWindowTitle(QStringLiteral(" Velvanta - Archivio Iscritti"));
     ScreenLook::setStandardBackground(this);
 
