@@ -14,6 +14,8 @@ MemberFieldRules::MemberFieldRules(QWidget* owner, std::vector<Rule> rules)
         field->setMaxLength(rule.limit);
         if (rule.keys == Keys::DatePicker)
             field->setReadOnly(true);
+        if (rule.keys != Keys::Any) // composed input would pass by the key filter
+            field->setAttribute(Qt::WA_InputMethodEnabled, false);
         paint(field, field->hasFocus() ? kFocused : rule.required ? kBeige : kLightBlue);
         field->installEventFilter(this);
         const Typing typing = rule.typing;

@@ -292,7 +292,7 @@ void TestTiratori::saveChecksRequiredFieldsInOrder() {
     QVERIFY(m_editor->lblPosizione->text().isEmpty());
 }
 
-// Types a whole card through the keyboard, picking both card dates from the calendar.
+// Fills the required fields, typing where the keyboard can (the dates come from the picker).
 static void typeCard(TfrmTiratori& editor, const QString& name) {
     QTest::keyClicks(editor.txtTiratore, name);
     QTest::keyClicks(editor.txtStudio, QStringLiteral("Tango, Valzer"));
