@@ -141,6 +141,7 @@ TfrmTiratori::~TfrmTiratori() {
     // run the rules of a screen that is no longer there.
     delete m_rules;
     m_rules = nullptr;
+    btnFocus->removeEventFilter(this);
     if (CallerTargets::memberCard() == this)
         CallerTargets::setMemberCard(nullptr);
 }
