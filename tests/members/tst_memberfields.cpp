@@ -50,68 +50,49 @@ void TestMemberFields::cleanup() {
     m_env.reset();
 }
 
+// clang-format off
 void TestMemberFields::feeText_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("result");
-    QTest::newRow("empty") << ""
-                           << "0,00";
-    QTest::newRow("blanks only") << "   "
-                                 << "0,00";
-    QTest::newRow("0") << "0"
-                       << "0,00";
-    QTest::newRow("12") << "12"
-                        << "12,00";
-    QTest::newRow("007") << "007"
-                         << "7,00";
-    QTest::newRow("12,5") << "12,5"
-                          << "12,50";
-    QTest::newRow("12,50") << "12,50"
-                           << "12,50";
-    QTest::newRow("12,345") << "12,345"
-                            << "12,35";
-    QTest::newRow("12,344") << "12,344"
-                            << "12,34";
-    QTest::newRow("1,005 just below") << "1,005"
-                                      << "1,00";
-    QTest::newRow("0,004") << "0,004"
-                           << "0,00";
-    QTest::newRow("1000") << "1000"
-                          << "1000,00";
-    QTest::newRow("two commas") << "1,2,3"
-                                << "0,00";
-    QTest::newRow("blanks around") << " 12,5 "
-                                   << "12,50";
-    QTest::newRow("comma first") << ",5"
-                                 << "0,50";
-    QTest::newRow("comma last") << "5,"
-                                << "5,00";
-    QTest::newRow("comma alone") << ","
-                                 << "0,00";
-    QTest::newRow("full stop") << "12.5"
-                               << "0,00";
-    QTest::newRow("pasted letters") << "dieci"
-                                    << "0,00";
-    QTest::newRow("pasted exponent") << "1e5"
-                                     << "0,00";
-    QTest::newRow("pasted negative") << "-2,5"
-                                     << "-2,50";
-    QTest::newRow("pasted negative rounds by size") << "-2,345"
-                                                    << "-2,35";
-    QTest::newRow("tiny negative no -0") << "-0,001"
-                                         << "0,00";
-    QTest::newRow("15 digits") << "999999999999999"
-                               << "999999999999999,00";
-    QTest::newRow("12 digits and cents") << "123456789012,34"
-                                         << "123456789012,34";
-    // Amounts that would only fit in exponent form are refused like any invalid number.
-    QTest::newRow("10^15") << "1000000000000000"
-                           << "0,00";
-    QTest::newRow("rounds up to 10^15") << "999999999999999,999"
-                                        << "0,00";
-    QTest::newRow("50 digits") << QString(50, u'9') << "0,00";
-    QTest::newRow("-10^15") << "-1000000000000000"
-                            << "0,00";
+    const std::pair<const char*, const char*> rows[] = {
+        {"", "0,00"},
+        {"   ", "0,00"},
+        {"0", "0,00"},
+        {"12", "12,00"},
+        {"007", "7,00"},
+        {"12,5", "12,50"},
+        {"12,50", "12,50"},
+        {"12,345", "12,35"},
+        {"12,344", "12,34"},
+        {"1,005", "1,00"}, // the double of 1,005 lies just below it
+        {"0,004", "0,00"},
+        {"1000", "1000,00"},
+        {"1,2,3", "0,00"},
+        // Where a 64-bit mantissa and plain doubles part: both just below the half cent.
+        {"0,015", "0,01"},
+        {"0,105", "0,10"},
+        {" 12,5 ", "12,50"},
+        {",5", "0,50"},
+        {"5,", "5,00"},
+        {",", "0,00"},
+        {"12.5", "0,00"},
+        {"dieci", "0,00"}, // pasted
+        {"1e5", "0,00"},
+        {"-2,5", "-2,50"}, // a pasted negative amount is rounded by its size
+        {"-2,345", "-2,35"},
+        {"-0,001", "0,00"},
+        {"999999999999999", "999999999999999,00"},
+        {"123456789012,34", "123456789012,34"},
+        // Amounts that would only fit in exponent form are refused like any invalid number.
+        {"1000000000000000", "0,00"},
+        {"999999999999999,999", "0,00"},
+        {"99999999999999999999999999999999999999999999999999", "0,00"},
+        {"-1000000000000000", "0,00"},
+    };
+    for (const auto& [typed, result] : rows)
+        QTest::newRow(*typed ? typed : "(empty)") << QString::fromLatin1(typed) << QString::fromLatin1(result);
 }
+// clang-format on
 
 void TestMemberFields::feeText() {
     QFETCH(QString, typed);
@@ -119,20 +100,18 @@ void TestMemberFields::feeText() {
     QCOMPARE(FeeRule::feeText(typed), result);
 }
 
+// clang-format off
 void TestMemberFields::feeRuleOnLeaving_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("leaveKey");
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("focus");
-    QTest::newRow("12 then Enter") << "12" << int(Qt::Key_Return) << "12,00"
-                                   << "txtInizioTes";
-    QTest::newRow("empty then Tab") << "" << int(Qt::Key_Tab) << "0,00"
-                                    << "txtInizioTes";
-    QTest::newRow("12,345 then Enter") << "12,345" << int(Qt::Key_Enter) << "12,35"
-                                       << "txtInizioTes";
-    QTest::newRow("10^15 then Tab") << "1000000000000000" << int(Qt::Key_Tab) << "0,00"
-                                    << "txtInizioTes";
+    QTest::newRow("12 then Enter") << "12" << int(Qt::Key_Return) << "12,00" << "txtInizioTes";
+    QTest::newRow("empty then Tab") << "" << int(Qt::Key_Tab) << "0,00" << "txtInizioTes";
+    QTest::newRow("12,345 then Enter") << "12,345" << int(Qt::Key_Enter) << "12,35" << "txtInizioTes";
+    QTest::newRow("10^15 then Tab") << "1000000000000000" << int(Qt::Key_Tab) << "0,00" << "txtInizioTes";
 }
+// clang-format on
 
 void TestMemberFields::feeRuleOnLeaving() {
     QFETCH(QString, typed);
@@ -149,6 +128,7 @@ void TestMemberFields::feeRuleOnLeaving() {
     QCOMPARE(m_editor->txtQuota->text(), result);
 }
 
+// clang-format off
 void TestMemberFields::inputLimits_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("limit");
@@ -163,6 +143,7 @@ void TestMemberFields::inputLimits_data() {
     for (const auto& [name, limit] : limits)
         QTest::newRow(name) << QString::fromLatin1(name) << limit;
 }
+// clang-format on
 
 void TestMemberFields::inputLimits() {
     QFETCH(QString, name);
@@ -174,33 +155,20 @@ void TestMemberFields::inputLimits() {
     QCOMPARE(f->text(), QString(limit, u'7'));
 }
 
+// clang-format off
 void TestMemberFields::keyFilters_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("cel: letters, signs, blanks") << "txtCel"
-                                                 << "+39 333-12a4"
-                                                 << "3933312"
-                                                    "4";
-    QTest::newRow("cel: comma") << "txtCel"
-                                << "3,4"
-                                << "34";
-    QTest::newRow("weight") << "txtGruppo"
-                            << "72.5 kg"
-                            << "725";
-    QTest::newRow("height") << "txtProfessione"
-                            << "1m80"
-                            << "180";
-    QTest::newRow("fee: comma passes") << "txtQuota"
-                                       << "12,50"
-                                       << "12,50";
-    QTest::newRow("fee: full stop, euro, blank") << "txtQuota"
-                                                 << "1.000 EUR"
-                                                 << "1000";
-    QTest::newRow("unfiltered field") << "txtTel"
-                                      << "+39 06-123"
-                                      << "+39 06-123";
+    QTest::newRow("cel: letters, signs, blanks") << "txtCel" << "+39 333-12a4" << "39333124";
+    QTest::newRow("cel: comma") << "txtCel" << "3,4" << "34";
+    QTest::newRow("weight") << "txtGruppo" << "72.5 kg" << "725";
+    QTest::newRow("height") << "txtProfessione" << "1m80" << "180";
+    QTest::newRow("fee: comma passes") << "txtQuota" << "12,50" << "12,50";
+    QTest::newRow("fee: full stop, euro, blank") << "txtQuota" << "1.000 EUR" << "1000";
+    QTest::newRow("unfiltered field") << "txtTel" << "+39 06-123" << "+39 06-123";
 }
+// clang-format on
 
 void TestMemberFields::keyFilters() {
     QFETCH(QString, name);
@@ -228,46 +196,26 @@ void TestMemberFields::filteredFieldsKeepEditingKeys() {
     }
 }
 
+// clang-format off
 void TestMemberFields::typingRewritesText_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("cursorBack"); // Left presses before typing `more`
     QTest::addColumn<QString>("more");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("sex upper case") << "txtSesso"
-                                    << "m" << 0 << ""
-                                    << "M";
-    QTest::newRow("sex second char refused") << "txtSesso"
-                                             << "fm" << 0 << ""
-                                             << "F";
-    QTest::newRow("sex blank removed") << "txtSesso"
-                                       << " " << 0 << ""
-                                       << "";
-    QTest::newRow("tax code upper case") << "txtCodFisc"
-                                         << "rssmra80a01h501u" << 0 << ""
-                                         << "RSSMRA80A01H501U";
-    QTest::newRow("tax code trailing blank") << "txtCodFisc"
-                                             << "abc " << 0 << "d"
-                                             << "ABCD";
-    QTest::newRow("tax code accents stay") << "txtCodFisc"
-                                           << "\u00e8a" << 0 << ""
-                                           << "\u00e8A";
-    QTest::newRow("tax code typing in the middle") << "txtCodFisc"
-                                                   << "ad" << 1 << "bc"
-                                                   << "ABCD";
-    QTest::newRow("email trailing blank") << "txtEmail"
-                                          << "anna@x.it " << 0 << ""
-                                          << "anna@x.it";
-    QTest::newRow("email keeps case") << "txtEmail"
-                                      << "Anna@X.it" << 0 << ""
-                                      << "Anna@X.it";
-    QTest::newRow("email blank in the middle stays") << "txtEmail"
-                                                     << "annarossi" << 5 << " "
-                                                     << "anna rossi";
-    QTest::newRow("name as typed") << "txtTiratore"
-                                   << " rossi " << 0 << ""
-                                   << " rossi ";
+    QTest::newRow("sex upper case") << "txtSesso" << "m" << 0 << "" << "M";
+    QTest::newRow("sex second char refused") << "txtSesso" << "fm" << 0 << "" << "F";
+    QTest::newRow("sex blank removed") << "txtSesso" << " " << 0 << "" << "";
+    QTest::newRow("tax code upper case") << "txtCodFisc" << "rssmra80a01h501u" << 0 << "" << "RSSMRA80A01H501U";
+    QTest::newRow("tax code trailing blank") << "txtCodFisc" << "abc " << 0 << "d" << "ABCD";
+    QTest::newRow("tax code accents stay") << "txtCodFisc" << "\u00e8a" << 0 << "" << "\u00e8A";
+    QTest::newRow("tax code typing in the middle") << "txtCodFisc" << "ad" << 1 << "bc" << "ABCD";
+    QTest::newRow("email trailing blank") << "txtEmail" << "anna@x.it " << 0 << "" << "anna@x.it";
+    QTest::newRow("email keeps case") << "txtEmail" << "Anna@X.it" << 0 << "" << "Anna@X.it";
+    QTest::newRow("email blank in the middle stays") << "txtEmail" << "annarossi" << 5 << " " << "anna rossi";
+    QTest::newRow("name as typed") << "txtTiratore" << " rossi " << 0 << "" << " rossi ";
 }
+// clang-format on
 
 // keyClicks takes ASCII only; other characters arrive as the key events a keyboard sends.
 static void typeText(QWidget* widget, const QString& text) {
@@ -339,6 +287,7 @@ void TestMemberFields::restAndFocusColours() {
     }
 }
 
+// clang-format off
 void TestMemberFields::datePicker_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("token");
@@ -346,28 +295,13 @@ void TestMemberFields::datePicker_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
-    QTest::newRow("start, letter, Importa") << "txtInizioTes"
-                                            << "tiratori_iniziotes" << int(Qt::Key_A) << "btnImportaData"
-                                            << ""
-                                            << "12/12/2026";
-    QTest::newRow("start, digit, Importa over a date")
-        << "txtInizioTes"
-        << "tiratori_iniziotes" << int(Qt::Key_5) << "btnImportaData"
-        << "01/03/2024"
-        << "12/12/2026";
-    QTest::newRow("start, Annulla") << "txtInizioTes"
-                                    << "tiratori_iniziotes" << int(Qt::Key_Space) << "btnAnnulla"
-                                    << "01/03/2024"
-                                    << "01/03/2024";
-    QTest::newRow("end, letter, Importa") << "txtFineTes"
-                                          << "tiratori_finetes" << int(Qt::Key_Z) << "btnImportaData"
-                                          << ""
-                                          << "12/12/2026";
-    QTest::newRow("end, F2, Annulla on empty") << "txtFineTes"
-                                               << "tiratori_finetes" << int(Qt::Key_F2) << "btnAnnulla"
-                                               << ""
-                                               << "";
+    QTest::newRow("start, letter, Importa") << "txtInizioTes" << "tiratori_iniziotes" << int(Qt::Key_A) << "btnImportaData" << "" << "12/12/2026";
+    QTest::newRow("start, digit, Importa over a date") << "txtInizioTes" << "tiratori_iniziotes" << int(Qt::Key_5) << "btnImportaData" << "01/03/2024" << "12/12/2026";
+    QTest::newRow("start, Annulla") << "txtInizioTes" << "tiratori_iniziotes" << int(Qt::Key_Space) << "btnAnnulla" << "01/03/2024" << "01/03/2024";
+    QTest::newRow("end, letter, Importa") << "txtFineTes" << "tiratori_finetes" << int(Qt::Key_Z) << "btnImportaData" << "" << "12/12/2026";
+    QTest::newRow("end, F2, Annulla on empty") << "txtFineTes" << "tiratori_finetes" << int(Qt::Key_F2) << "btnAnnulla" << "" << "";
 }
+// clang-format on
 
 void TestMemberFields::datePicker() {
     QFETCH(QString, name);

@@ -131,6 +131,7 @@ void TestTiratori::shownEmptyAndClearedOnEveryShow() {
     QVERIFY(m_env->messages.isEmpty());
 }
 
+// clang-format off
 void TestTiratori::navigation_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("count");
@@ -140,46 +141,24 @@ void TestTiratori::navigation_data() {
     QTest::addColumn<bool>("emptyMessage");
 
     const QString untouched = QStringLiteral("untouched");
-    QTest::newRow("first") << "cmdPrimo" << 3 << "2"
-                           << "1"
-                           << "Socio 1" << false;
-    QTest::newRow("first, empty") << "cmdPrimo" << 0 << ""
-                                  << "" << untouched << true;
-    QTest::newRow("previous from 3") << "cmdIndietro" << 3 << "3"
-                                     << "2"
-                                     << "Socio 2" << false;
-    QTest::newRow("previous on 1") << "cmdIndietro" << 3 << "1"
-                                   << "1" << untouched << false;
-    QTest::newRow("previous on 1, blanks") << "cmdIndietro" << 3 << " 1 "
-                                           << " 1 " << untouched << false;
-    QTest::newRow("previous, new card") << "cmdIndietro" << 3 << ""
-                                        << "1"
-                                        << "Socio 1" << false;
-    QTest::newRow("previous, empty") << "cmdIndietro" << 0 << ""
-                                     << "" << untouched << true;
-    QTest::newRow("previous on 1, empty") << "cmdIndietro" << 0 << "1"
-                                          << "1" << untouched << false;
-    QTest::newRow("next, new card") << "cmdAvanti" << 3 << ""
-                                    << "1"
-                                    << "Socio 1" << false;
-    QTest::newRow("next from 2") << "cmdAvanti" << 3 << "2"
-                                 << "3"
-                                 << "Socio 3" << false;
-    QTest::newRow("next on last") << "cmdAvanti" << 3 << "3"
-                                  << "3" << untouched << false;
-    QTest::newRow("next, empty") << "cmdAvanti" << 0 << ""
-                                 << "" << untouched << true;
-    QTest::newRow("next, empty, stale position") << "cmdAvanti" << 0 << "4"
-                                                 << "" << untouched << true;
-    QTest::newRow("last") << "cmdUltimo" << 3 << ""
-                          << "3"
-                          << "Socio 3" << false;
-    QTest::newRow("last, one card") << "cmdUltimo" << 1 << "1"
-                                    << "1"
-                                    << "Socio 1" << false;
-    QTest::newRow("last, empty") << "cmdUltimo" << 0 << "2"
-                                 << "2" << untouched << true;
+    QTest::newRow("first") << "cmdPrimo" << 3 << "2" << "1" << "Socio 1" << false;
+    QTest::newRow("first, empty") << "cmdPrimo" << 0 << "" << "" << untouched << true;
+    QTest::newRow("previous from 3") << "cmdIndietro" << 3 << "3" << "2" << "Socio 2" << false;
+    QTest::newRow("previous on 1") << "cmdIndietro" << 3 << "1" << "1" << untouched << false;
+    QTest::newRow("previous on 1, blanks") << "cmdIndietro" << 3 << " 1 " << " 1 " << untouched << false;
+    QTest::newRow("previous, new card") << "cmdIndietro" << 3 << "" << "1" << "Socio 1" << false;
+    QTest::newRow("previous, empty") << "cmdIndietro" << 0 << "" << "" << untouched << true;
+    QTest::newRow("previous on 1, empty") << "cmdIndietro" << 0 << "1" << "1" << untouched << false;
+    QTest::newRow("next, new card") << "cmdAvanti" << 3 << "" << "1" << "Socio 1" << false;
+    QTest::newRow("next from 2") << "cmdAvanti" << 3 << "2" << "3" << "Socio 3" << false;
+    QTest::newRow("next on last") << "cmdAvanti" << 3 << "3" << "3" << untouched << false;
+    QTest::newRow("next, empty") << "cmdAvanti" << 0 << "" << "" << untouched << true;
+    QTest::newRow("next, empty, stale position") << "cmdAvanti" << 0 << "4" << "" << untouched << true;
+    QTest::newRow("last") << "cmdUltimo" << 3 << "" << "3" << "Socio 3" << false;
+    QTest::newRow("last, one card") << "cmdUltimo" << 1 << "1" << "1" << "Socio 1" << false;
+    QTest::newRow("last, empty") << "cmdUltimo" << 0 << "2" << "2" << untouched << true;
 }
+// clang-format on
 
 void TestTiratori::navigation() {
     QFETCH(QString, button);
@@ -249,6 +228,7 @@ void TestTiratori::storedTextsLongerThanInputLimitsKept() {
     QCOMPARE(m_editor->txtGruppo->text(), QStringLiteral("12345679"));
 }
 
+// clang-format off
 void TestTiratori::saveChecksRequiredFieldsInOrder_data() {
     QTest::addColumn<int>("filled");    // how many of the seven required fields, in check order, are filled
     QTest::addColumn<QString>("blank"); // what the first unfilled one holds
@@ -268,6 +248,7 @@ void TestTiratori::saveChecksRequiredFieldsInOrder_data() {
         QTest::addRow("%s blanks", fields[i]) << i << QStringLiteral("  \t ") << fields[i] << warning;
     }
 }
+// clang-format on
 
 void TestTiratori::saveChecksRequiredFieldsInOrder() {
     QFETCH(int, filled);
@@ -434,11 +415,13 @@ void TestTiratori::duplicateKeepsFieldsAndSavesCopyAtEnd() {
     QCOMPARE(recordAt(file, 6), copy.toBytes());
 }
 
+// clang-format off
 void TestTiratori::unusableFolderGivesAccessFailure_data() {
     QTest::addColumn<QString>("button");
     for (const char* b : {"cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo", "cmdSalva"})
         QTest::newRow(b) << QString::fromLatin1(b);
 }
+// clang-format on
 
 void TestTiratori::unusableFolderGivesAccessFailure() {
     QFETCH(QString, button);
@@ -457,16 +440,15 @@ void TestTiratori::unusableFolderGivesAccessFailure() {
              QStringList{QStringLiteral("not-a-folder")}); // nothing written anywhere
 }
 
+// clang-format off
 void TestTiratori::emailButtonOpensMailto_data() {
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("opened");
-    QTest::newRow("address") << "anna@esempio.it"
-                             << "\"mailto:anna@esempio.it\"";
-    QTest::newRow("empty") << ""
-                           << "\"mailto:\"";
-    QTest::newRow("unchecked") << "non un indirizzo"
-                               << "\"mailto:non un indirizzo\"";
+    QTest::newRow("address") << "anna@esempio.it" << "\"mailto:anna@esempio.it\"";
+    QTest::newRow("empty") << "" << "\"mailto:\"";
+    QTest::newRow("unchecked") << "non un indirizzo" << "\"mailto:non un indirizzo\"";
 }
+// clang-format on
 
 void TestTiratori::emailButtonOpensMailto() {
     QFETCH(QString, address);
@@ -477,59 +459,36 @@ void TestTiratori::emailButtonOpensMailto() {
     QCOMPARE(m_env->opened, QStringList{opened});
 }
 
+// clang-format off
 void TestTiratori::hints_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("hint");
-    QTest::newRow("cmdNuovo") << "cmdNuovo"
-                              << "Prepara la schermata per l'inserimento di una nuova scheda.";
-    QTest::newRow("cmdDuplica")
-        << "cmdDuplica"
-        << "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti.";
-    QTest::newRow("cmdSalva") << "cmdSalva"
-                              << "Salva la scheda in archivio.";
-    QTest::newRow("cmdTrova") << "cmdTrova"
-                              << "Trova schede in archivio.";
-    QTest::newRow("cmdFile") << "cmdFile"
-                             << "Allega file alla scheda.";
-    QTest::newRow("cmdAnteprima") << "cmdAnteprima"
-                                  << "Visualizza l'anteprima di stampa della scheda.";
-    QTest::newRow("cmdStampa") << "cmdStampa"
-                               << "Stampa la scheda.";
-    QTest::newRow("cmdPrimo") << "cmdPrimo"
-                              << "Visualizza la prima scheda in archivio.";
-    QTest::newRow("cmdIndietro") << "cmdIndietro"
-                                 << "Visualizza la scheda precedente in archivio.";
-    QTest::newRow("cmdAvanti") << "cmdAvanti"
-                               << "Visualizza la scheda successiva in archivio.";
-    QTest::newRow("cmdUltimo") << "cmdUltimo"
-                               << "Visualizza l'ultima scheda in archivio.";
-    QTest::newRow("cmdSenzaPartner") << "cmdSenzaPartner"
-                                     << "Visualizza il riepilogo degli iscritti senza partner di ballo.";
-    QTest::newRow("cmdScadute") << "cmdScadute"
-                                << "Visualizza il riepilogo delle tessere scadute.";
-    QTest::newRow("cmdEsporta") << "cmdEsporta"
-                                << "Esporta l'archivio in un file di Microsoft Excel.";
-    QTest::newRow("cmdGuida") << "cmdGuida"
-                              << "Visualizza la pagina della guida sensibile al contesto.";
-    QTest::newRow("cmdEsci") << "cmdEsci"
-                             << "Esci da questa schermata di lavoro.";
-    QTest::newRow("btnEmail") << "btnEmail"
-                              << "Invia una e-mail all'indirizzo indicato.";
-    QTest::newRow("btnCodFisc") << "btnCodFisc"
-                                << "Controlla il codice fiscale.";
-    QTest::newRow("btnIMC") << "btnIMC"
-                            << "Calcola l'indice di massa corporea in base al peso e alla statura.";
-    QTest::newRow("btnCaricaFoto") << "btnCaricaFoto"
-                                   << "Carica una foto esistente.";
-    QTest::newRow("btnWebcam") << "btnWebcam"
-                               << "Cattura la foto con una webcam.";
-    QTest::newRow("btnSalvaFoto") << "btnSalvaFoto"
-                                  << "Salva la foto su disco.";
-    QTest::newRow("btnCancFoto") << "btnCancFoto"
-                                 << "Cancella la foto.";
-    QTest::newRow("btnZoomFoto") << "btnZoomFoto"
-                                 << "Visualizza la foto nelle sue dimensioni reali.";
+    QTest::newRow("cmdNuovo") << "cmdNuovo" << "Prepara la schermata per l'inserimento di una nuova scheda.";
+    QTest::newRow("cmdDuplica") << "cmdDuplica" << "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti.";
+    QTest::newRow("cmdSalva") << "cmdSalva" << "Salva la scheda in archivio.";
+    QTest::newRow("cmdTrova") << "cmdTrova" << "Trova schede in archivio.";
+    QTest::newRow("cmdFile") << "cmdFile" << "Allega file alla scheda.";
+    QTest::newRow("cmdAnteprima") << "cmdAnteprima" << "Visualizza l'anteprima di stampa della scheda.";
+    QTest::newRow("cmdStampa") << "cmdStampa" << "Stampa la scheda.";
+    QTest::newRow("cmdPrimo") << "cmdPrimo" << "Visualizza la prima scheda in archivio.";
+    QTest::newRow("cmdIndietro") << "cmdIndietro" << "Visualizza la scheda precedente in archivio.";
+    QTest::newRow("cmdAvanti") << "cmdAvanti" << "Visualizza la scheda successiva in archivio.";
+    QTest::newRow("cmdUltimo") << "cmdUltimo" << "Visualizza l'ultima scheda in archivio.";
+    QTest::newRow("cmdSenzaPartner") << "cmdSenzaPartner" << "Visualizza il riepilogo degli iscritti senza partner di ballo.";
+    QTest::newRow("cmdScadute") << "cmdScadute" << "Visualizza il riepilogo delle tessere scadute.";
+    QTest::newRow("cmdEsporta") << "cmdEsporta" << "Esporta l'archivio in un file di Microsoft Excel.";
+    QTest::newRow("cmdGuida") << "cmdGuida" << "Visualizza la pagina della guida sensibile al contesto.";
+    QTest::newRow("cmdEsci") << "cmdEsci" << "Esci da questa schermata di lavoro.";
+    QTest::newRow("btnEmail") << "btnEmail" << "Invia una e-mail all'indirizzo indicato.";
+    QTest::newRow("btnCodFisc") << "btnCodFisc" << "Controlla il codice fiscale.";
+    QTest::newRow("btnIMC") << "btnIMC" << "Calcola l'indice di massa corporea in base al peso e alla statura.";
+    QTest::newRow("btnCaricaFoto") << "btnCaricaFoto" << "Carica una foto esistente.";
+    QTest::newRow("btnWebcam") << "btnWebcam" << "Cattura la foto con una webcam.";
+    QTest::newRow("btnSalvaFoto") << "btnSalvaFoto" << "Salva la foto su disco.";
+    QTest::newRow("btnCancFoto") << "btnCancFoto" << "Cancella la foto.";
+    QTest::newRow("btnZoomFoto") << "btnZoomFoto" << "Visualizza la foto nelle sue dimensioni reali.";
 }
+// clang-format on
 
 void TestTiratori::hints() {
     QFETCH(QString, button);
