@@ -99,12 +99,12 @@ TfrmTiratori::TfrmTiratori(QWidget* parent) : QWidget(parent) {
     column->addWidget(panInfo);
 
     buildToolbar(panel);
-    whitePanel(panel, QStringLiteral("panLavoro"), QRect(10, 76, 990, 610))->lower();
+    QWidget* work = whitePanel(panel, QStringLiteral("panLavoro"), QRect(10, 76, 990, 610));
     buildPhotoArea(panel);
     buildFields(panel);
     installRules();
     installHints(panel);
-    panel->findChild<QWidget*>(QStringLiteral("panLavoro"))->lower();
+    work->lower(); // the white work area lies behind the photo area and the fields
 
     connect(cmdNuovo, &QToolButton::clicked, this, &TfrmTiratori::cmdNuovoClick);
     connect(cmdDuplica, &QToolButton::clicked, this, &TfrmTiratori::cmdDuplicaClick);
