@@ -1,0 +1,70 @@
+#include "AttachmentFolder.h"
+
+#include "Messages.h"
+#include "ProgramFolder.h"
+#include "TextRules.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+bool copyReplacing(const QString& source, const QString& target) {
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    // Written beside the target and renamed over it at the end.
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray block;
+    while (!(block = in.read(1 << 20)).isEmpty()) {
+        if (out.write(block) != block.size()) {
+            out.cancelWriting();
+            return false;
+        }
+    }
+    if (in.error() != QFileDevice::NoError) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
+}
+
+} // namespace
+
+namespace AttachmentFolder {
+
+QString path() {
+    return ProgramFolder::file(QStringLiteral("Documenti_Allegati"));
+}
+
+QString fileFor(const QString& storedName) {
+    QString name = TextRules::trimmed(storedName);
+    const qsizetype cut = qMax(name.lastIndexOf(u'/'), name.lastIndexOf(u'\\'));
+    name = TextRules::trimmed(name.mid(cut + 1));
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return {};
+    return path() + u'/' + name;
+}
+
+AttachResult attach(QWidget* parent, const QString& source, const QString& name) {
+    const QString target = fileFor(name);
+    if (target.isEmpty() || !QDir().mkpath(path()))
+        return AttachResult::Failed;
+    if (QFileInfo::exists(target)) {
+        // The very file already in the folder: nothing to copy, and nothing to lose.
+        if (QFileInfo(source).canonicalFilePath() == QFileInfo(target).canonicalFilePath())
+            return AttachResult::KeptExisting;
+        if (!Messages::confirm(parent,
+                               QStringLiteral("Attenzione: nella cartella dei documenti allegati è presente "
+                                              "un file con lo stesso nome.\r\n\r\nSi vuole sovrascrivere "
+                                              "il file esistente?")))
+            return AttachResult::KeptExisting;
+    }
+    return copyReplacing(source, target) ? AttachResult::Copied : AttachResult::Failed;
+}
+
+} // namespace AttachmentFolder

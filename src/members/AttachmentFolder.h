@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The shared folder of attached files, Documenti_Allegati in the program folder. A card stores
+// only a file's name; the file lies here.
+namespace AttachmentFolder {
+
+// The folder, without trailing separator.
+QString path();
+
+// The file a stored name refers to, always inside the folder: a folder part in the name (only a
+// damaged or hand-edited archive holds one) is dropped. Empty when nothing is left of the name.
+QString fileFor(const QString& storedName);
+
+enum class AttachResult { Copied, KeptExisting, Failed };
+// Copies `source` into the folder under `name` (creating the folder), asking before replacing a
+// file of that name. A failed copy leaves any earlier file of that name intact.
+AttachResult attach(QWidget* parent, const QString& source, const QString& name);
+
+} // namespace AttachmentFolder

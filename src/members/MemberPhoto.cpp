@@ -1,0 +1,106 @@
+#include "MemberPhoto.h"
+
+#include "FileDialogs.h"
+#include "ProgramFolder.h"
+#include "TextRules.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgRenderer>
+
+namespace {
+
+const QString kFolder = QStringLiteral("Anagrafica");
+
+bool isCardNumber(const QString& text) {
+    if (text.isEmpty() || text.size() > 18)
+        return false;
+    for (const QChar c : text)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+bool encode(const QImage& picture, const QString& path, const QByteArray& format) {
+    if (picture.isNull())
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QImageWriter writer(&file, format);
+    if (!writer.write(picture)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace
+
+namespace MemberPhoto {
+
+QImage placeholder() {
+    static const QImage picture = [] {
+        QImage image(kWidth, kHeight, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QSvgRenderer(QStringLiteral(":/art/members/photo/placeholder.svg")).render(&painter);
+        return image;
+    }();
+    return picture;
+}
+
+QString filePath(const QString& position) {
+    const QString number = TextRules::trimmed(position);
+    if (!isCardNumber(number))
+        return {};
+    const QString folder = ProgramFolder::file(kFolder);
+    if (!QDir().mkpath(folder))
+        return {};
+    return folder + QStringLiteral("/Scheda_Iscritto_") + number + QStringLiteral(".jpg");
+}
+
+bool writeFile(const QString& position, const QImage& picture) {
+    const QString path = filePath(position);
+    return !path.isEmpty() && encode(picture, path, "jpg");
+}
+
+QImage readFile(const QString& position) {
+    const QString path = filePath(position);
+    if (path.isEmpty())
+        return {};
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return reader.read();
+}
+
+QImage loadFromDisk(QWidget* parent, bool* chosen) {
+    const QString path = FileDialogs::openFile(
+        parent, QStringLiteral("Selezionare un file di immagine in formato Jpeg o Bitmap."),
+        QStringLiteral("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)"));
+    *chosen = !path.isEmpty();
+    if (path.isEmpty())
+        return {};
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return reader.read();
+}
+
+SaveResult saveToDisk(QWidget* parent, const QImage& picture) {
+    QString path = FileDialogs::saveFile(
+        parent, QStringLiteral("Selezionare la cartella in cui si desidera salvare il file Jpeg."),
+        QStringLiteral("File Jpeg (*.jpg)"), QStringLiteral("Foto.jpg"), QStringLiteral("jpg"));
+    if (path.isEmpty())
+        return SaveResult::Cancelled;
+    const QFileInfo info(path);
+    if (info.suffix().isEmpty())
+        path += QStringLiteral(".jpg");
+    const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
+    return encode(picture, path, format) ? SaveResult::Saved : SaveResult::Failed;
+}
+
+} // namespace MemberPhoto
