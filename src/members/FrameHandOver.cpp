@@ -18,8 +18,10 @@ void FrameHandOver::deliver(const QImage& frame) {
     const quint64 ticket = ++m_posted;
     QMetaObject::invokeMethod(
         this, [this, frame, generation, ticket] { take(frame, generation, ticket); }, Qt::QueuedConnection);
+    ++m_waiting;
     while (m_open && m_generation == generation && m_done < ticket)
         m_taken.wait(&m_mutex);
+    --m_waiting;
 }
 
 void FrameHandOver::take(const QImage& frame, quint64 generation, quint64 ticket) {
@@ -49,4 +51,9 @@ void FrameHandOver::close() {
 bool FrameHandOver::isOpen() const {
     QMutexLocker lock(&m_mutex);
     return m_open;
+}
+
+int FrameHandOver::waiting() const {
+    QMutexLocker lock(&m_mutex);
+    return m_waiting;
 }

@@ -24,6 +24,8 @@ public:
     void open();
     void close();
     bool isOpen() const;
+    // Capture threads waiting in deliver() right now.
+    int waiting() const;
 
 signals:
     // User-interface thread, once per frame taken.
@@ -38,4 +40,5 @@ private:
     quint64 m_generation = 0; // frames posted before a close() are stale after it
     quint64 m_posted = 0;
     quint64 m_done = 0;
+    int m_waiting = 0;
 };
