@@ -10,6 +10,9 @@
 TfrmZoom::TfrmZoom(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TfrmZoom"));
     setWindowTitle(QStringLiteral(" Fai clic sulla foto per chiudere questa finestra"));
+    // Sized to the screen as well, for where no window manager honours the maximised state.
+    if (const QScreen* display = screen())
+        setGeometry(display->availableGeometry());
     setWindowState(Qt::WindowMaximized);
     ScreenLook::setStandardBackground(this);
 
