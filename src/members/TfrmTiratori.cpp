@@ -12,7 +12,11 @@
 #include "Screens.h"
 #include "TMisc.h"
 #include "TextRules.h"
+#include "TfrmCodFisc.h"
 #include "TfrmGuida.h"
+#include "TfrmImc.h"
+#include "TfrmPartitaIva.h"
+#include "VatNumber.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -698,8 +702,6 @@ void TfrmTiratori::cmdStampaClick() {}
 void TfrmTiratori::cmdSenzaPartnerClick() {}
 void TfrmTiratori::cmdScaduteClick() {}
 void TfrmTiratori::cmdEsportaClick() {}
-void TfrmTiratori::btnCodFiscClick() {}
-void TfrmTiratori::btnIMCClick() {}
 void TfrmTiratori::btnCaricaFotoClick() {}
 void TfrmTiratori::btnWebcamClick() {}
 void TfrmTiratori::btnSalvaFotoClick() {}
@@ -728,4 +730,18 @@ void TfrmTiratori::readPhotoFile() {
 
 void TfrmTiratori::showPlaceholderPhoto() {
     imgFoto->setPixmap(imgBianco->pixmap());
+}
+
+// Digits only means a VAT number; anything else, an empty field included, is a tax code.
+void TfrmTiratori::btnCodFiscClick() {
+    const QString code = TextRules::trimmed(txtCodFisc->text());
+    if (VatNumber::isDigitsOnly(code))
+        TfrmPartitaIva::check(this, code);
+    else
+        TfrmCodFisc::check(this, code);
+}
+
+void TfrmTiratori::btnIMCClick() {
+    TfrmImc::calculate(this, TextRules::trimmed(txtGruppo->text()),
+                       TextRules::trimmed(txtProfessione->text()));
 }
