@@ -245,11 +245,18 @@ void TfrmCorsi::buildCard(QWidget* panel) {
     QWidget::setTabOrder(txtLocation, txtNote);
     QWidget::setTabOrder(txtNote, chkConfermata);
 
-    for (QWidget* w :
-         {static_cast<QWidget*>(txtTipo), static_cast<QWidget*>(txtData), static_cast<QWidget*>(txtOraInizio),
-          static_cast<QWidget*>(txtOraFine), static_cast<QWidget*>(txtIstruttore),
-          static_cast<QWidget*>(txtTotale), static_cast<QWidget*>(txtLocation),
-          static_cast<QWidget*>(txtNote), static_cast<QWidget*>(btnFocus)})
+    // Enter moves on as here; in the participants memo it starts a new line.
+    m_enterNext = {{txtTipo, txtData},
+                   {txtData, txtOraInizio},
+                   {txtOraInizio, txtOraFine},
+                   {txtOraFine, txtIstruttore},
+                   {txtIstruttore, txtPartecipanti},
+                   {txtTotale, txtLocation},
+                   {txtLocation, txtNote},
+                   {txtNote, txtTipo}};
+    const QList<QWidget*> filtered = {txtTipo,   txtData,     txtOraInizio, txtOraFine, txtIstruttore,
+                                      txtTotale, txtLocation, txtNote,      btnFocus};
+    for (QWidget* w : filtered)
         w->installEventFilter(this);
 }
 
@@ -578,24 +585,11 @@ bool TfrmCorsi::eventFilter(QObject* watched, QEvent* event) {
     }
 
     if (isEnter(key)) {
-        static const std::pair<const char*, const char*> next[] = {
-            {"txtTipo", "txtData"},
-            {"txtData", "txtOraInizio"},
-            {"txtOraInizio", "txtOraFine"},
-            {"txtOraFine", "txtIstruttore"},
-            {"txtIstruttore", "txtPartecipanti"},
-            {"txtTotale", "txtLocation"},
-            {"txtLocation", "txtNote"},
-            {"txtNote", "txtTipo"},
-        };
-        for (const auto& [from, to] : next) {
-            if (watched->objectName() == QLatin1String(from)) {
-                if (auto* target = findChild<QWidget*>(QLatin1String(to)))
-                    target->setFocus(Qt::TabFocusReason);
-                return true;
-            }
-        }
-        return false;
+        QWidget* next = m_enterNext.value(watched);
+        if (!next)
+            return false;
+        next->setFocus(Qt::TabFocusReason);
+        return true;
     }
     if (watched == txtData)
         return txtDataKey(key);

@@ -3,6 +3,7 @@
 #include "CallerTargets.h"
 #include "LessonRecord.h"
 
+#include <QHash>
 #include <QWidget>
 
 class ParticipantsMemo;
@@ -108,4 +109,6 @@ private:
     // course gives its message (after emptying the label when asked). File errors: error box.
     enum class Move { First, Last, Next, Previous };
     void navigate(Move move);
+
+    QHash<QObject*, QWidget*> m_enterNext;
 };

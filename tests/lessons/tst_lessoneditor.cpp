@@ -1,5 +1,6 @@
 #include "CallerTargets.h"
 #include "CourseFile.h"
+#include "FileSizeLimit.h"
 #include "LessonRecord.h"
 #include "ParticipantsMemo.h"
 #include "ProgramFolder.h"
@@ -38,6 +39,7 @@ private slots:
     void saveChecks();
     void courseDeletedMeanwhileComesBackEmpty();
     void fileFailures();
+    void aSaveCutShortLeavesATailTheNextSaveWritesOver();
     void leaveRulesRunWhenTheFocusMoves();
     void totalTakesDigitsOnly();
     void enterAndTabOrder();
@@ -388,6 +390,33 @@ void TestLessonEditor::fileFailures() {
     click(corsi->cmdSalva);
     QCOMPARE(env->messages.last().kind, Messages::Kind::Plain);
     QCOMPARE(corsi->lblPosizione->text(), QString());
+}
+
+void TestLessonEditor::aSaveCutShortLeavesATailTheNextSaveWritesOver() {
+    writeCourse(1);
+    const QByteArray before = env->readFile("Salsa.gym");
+    corsi->txtTipo->setText(QStringLiteral("Kizomba"));
+    corsi->txtData->setText(QStringLiteral("01/02/2027"));
+    corsi->txtIstruttore->setText(QStringLiteral("Ugo"));
+    {
+        FileSizeLimit limit(LessonRecord::kSize + 100); // the disk fills up half-way through the card
+        click(corsi->cmdSalva);
+    }
+    QCOMPARE(env->messages.size(), 1);
+    QCOMPARE(env->messages[0].kind, Messages::Kind::Plain);
+    QCOMPARE(env->lastText(), CourseFile::accessFailureMessage());
+    QCOMPARE(corsi->lblPosizione->text(), QString());
+    QCOMPARE(env->readFile("Salsa.gym").size(), LessonRecord::kSize + 100);
+
+    click(corsi->cmdUltimo); // the partial card is no card
+    QCOMPARE(corsi->lblPosizione->text(), QStringLiteral("1"));
+    click(corsi->cmdNuovo);
+    corsi->txtTipo->setText(QStringLiteral("Kizomba"));
+    corsi->txtData->setText(QStringLiteral("01/02/2027"));
+    corsi->txtIstruttore->setText(QStringLiteral("Ugo"));
+    click(corsi->cmdSalva);
+    QCOMPARE(corsi->lblPosizione->text(), QStringLiteral("2"));
+    QCOMPARE(env->readFile("Salsa.gym"), before + LessonRecord::encode(corsi->card()));
 }
 
 void TestLessonEditor::leaveRulesRunWhenTheFocusMoves() {
