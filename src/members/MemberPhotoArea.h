@@ -3,31 +3,19 @@
 #include <QImage>
 #include <QObject>
 
-class PictureBox;
-class QAbstractButton;
 class QLabel;
 class QWidget;
 
-// The photo area of the member card editor: imgFoto with the placeholder held by imgBianco,
-// and the five buttons under it (load, webcam, save, clear, zoom). The editor keeps the
-// controls; this object gives them their pictures, hints and behaviour, and reads and writes
-// the card's photo file when the editor asks. No photo operation shows a message.
+// The photo of the member card editor: imgFoto holds the bitmap at its own pixel size and draws
+// it scaled into its 307 x 394 area; the hidden imgBianco holds the placeholder. The editor
+// keeps the controls and its five photo buttons and calls in here; this reads and writes the
+// card's photo file and opens the load and save dialogs, the webcam and the zoom screens.
+// No photo operation shows a message.
 class MemberPhotoArea final : public QObject {
     Q_OBJECT
 public:
-    struct Controls {
-        PictureBox* imgFoto;
-        PictureBox* imgBianco;
-        QAbstractButton* btnCaricaFoto;
-        QAbstractButton* btnWebcam;
-        QAbstractButton* btnSalvaFoto;
-        QAbstractButton* btnCancFoto;
-        QAbstractButton* btnZoomFoto;
-        QLabel* panInfo; // the editor's hint line
-    };
-
     // `editor` owns this object and the screens the buttons open.
-    MemberPhotoArea(QWidget* editor, const Controls& controls);
+    MemberPhotoArea(QWidget* editor, QLabel* imgFoto, QLabel* imgBianco);
 
     // Clear card and duplicate: the placeholder, no file touched.
     void showPlaceholder();
@@ -47,5 +35,6 @@ public:
 
 private:
     QWidget* m_editor;
-    Controls m_c;
+    QLabel* m_imgFoto;
+    QLabel* m_imgBianco;
 };

@@ -6,12 +6,14 @@
 #include "HintLine.h"
 #include "MemberArchive.h"
 #include "MemberFieldRules.h"
+#include "MemberPhotoArea.h"
 #include "Messages.h"
 #include "ProgramFolder.h"
 #include "ScreenLook.h"
 #include "Screens.h"
 #include "TMisc.h"
 #include "TextRules.h"
+#include "TfrmAllegaCartella.h"
 #include "TfrmCodFisc.h"
 #include "TfrmGuida.h"
 #include "TfrmImc.h"
@@ -46,14 +48,6 @@ const QString kDuplicated =
 constexpr QSize kPanelSize{1010, 696};
 constexpr QSize kPhotoSize{307, 394};
 const QColor kPhotoFrame{0xE0, 0xE9, 0xF1};
-
-QImage placeholderPicture() {
-    QImage picture(kPhotoSize, QImage::Format_RGB32);
-    picture.fill(QColor(0xDC, 0xEB, 0xF8));
-    QPainter painter(&picture);
-    QSvgRenderer(QStringLiteral(":/art/members/foto_vuota.svg")).render(&painter);
-    return picture;
-}
 
 QWidget* whitePanel(QWidget* parent, const QString& name, const QRect& place) {
     auto* panel = new QFrame(parent);
@@ -310,13 +304,10 @@ void TfrmTiratori::buildPhotoArea(QWidget* panel) {
     imgBianco = new QLabel(panel);
     imgBianco->setObjectName(QStringLiteral("imgBianco"));
     imgBianco->setGeometry(QRect(QPoint(38, 102), kPhotoSize));
-    imgBianco->setPixmap(QPixmap::fromImage(placeholderPicture()));
-    imgBianco->hide();
     imgFoto = new QLabel(panel);
     imgFoto->setObjectName(QStringLiteral("imgFoto"));
     imgFoto->setGeometry(QRect(QPoint(38, 102), kPhotoSize));
-    imgFoto->setScaledContents(true);
-    imgFoto->setPixmap(imgBianco->pixmap());
+    m_photo = new MemberPhotoArea(this, imgFoto, imgBianco);
 
     bkgPulsantiFoto =
         filledRectangle(panel, QStringLiteral("bkgPulsantiFoto"), QRect(30, 515, 324, 56), kPhotoFrame);
@@ -479,7 +470,7 @@ void TfrmTiratori::showMemberCard(qint64 position) {
 }
 
 void TfrmTiratori::setMemberPhoto(const QImage& photo) {
-    imgFoto->setPixmap(QPixmap::fromImage(photo));
+    m_photo->setPhoto(photo);
 }
 
 Attachments TfrmTiratori::memberAttachments() const {
@@ -696,40 +687,48 @@ void TfrmTiratori::btnEmailClick() {
 
 // The screens these open come with their own parts of the member archive.
 void TfrmTiratori::cmdTrovaClick() {}
-void TfrmTiratori::cmdFileClick() {}
 void TfrmTiratori::cmdAnteprimaClick() {}
 void TfrmTiratori::cmdStampaClick() {}
 void TfrmTiratori::cmdSenzaPartnerClick() {}
 void TfrmTiratori::cmdScaduteClick() {}
 void TfrmTiratori::cmdEsportaClick() {}
-void TfrmTiratori::btnCaricaFotoClick() {}
-void TfrmTiratori::btnWebcamClick() {}
-void TfrmTiratori::btnSalvaFotoClick() {}
-void TfrmTiratori::btnCancFotoClick() {}
-void TfrmTiratori::btnZoomFotoClick() {}
 
-// ---- Photo --------------------------------------------------------------------------------
+// ---- Photo and attachments ---------------------------------------------------------------
 
-static QString photoFilePath(const QString& position) {
-    return ProgramFolder::file(QStringLiteral("Anagrafica/Scheda_Iscritto_%1.jpg").arg(position));
+void TfrmTiratori::cmdFileClick() {
+    TfrmAllegaCartella::editAttachments(this, memberAttachments());
+}
+
+void TfrmTiratori::btnCaricaFotoClick() {
+    m_photo->btnCaricaFotoClick();
+}
+
+void TfrmTiratori::btnWebcamClick() {
+    m_photo->btnWebcamClick();
+}
+
+void TfrmTiratori::btnSalvaFotoClick() {
+    m_photo->btnSalvaFotoClick();
+}
+
+void TfrmTiratori::btnCancFotoClick() {
+    m_photo->btnCancFotoClick();
+}
+
+void TfrmTiratori::btnZoomFotoClick() {
+    m_photo->btnZoomFotoClick();
 }
 
 void TfrmTiratori::writePhotoFile() {
-    const QString position = TextRules::trimmed(lblPosizione->text());
-    if (position.isEmpty() || !QDir().mkpath(ProgramFolder::file(QStringLiteral("Anagrafica"))))
-        return;
-    imgFoto->pixmap().save(photoFilePath(position), "JPG");
+    m_photo->writeFile(lblPosizione->text());
 }
 
 void TfrmTiratori::readPhotoFile() {
-    QImage photo;
-    if (!photo.load(photoFilePath(TextRules::trimmed(lblPosizione->text()))))
-        return showPlaceholderPhoto();
-    imgFoto->setPixmap(QPixmap::fromImage(photo));
+    m_photo->readFile(lblPosizione->text());
 }
 
 void TfrmTiratori::showPlaceholderPhoto() {
-    imgFoto->setPixmap(imgBianco->pixmap());
+    m_photo->showPlaceholder();
 }
 
 // Digits only means a VAT number; anything else, an empty field included, is a tax code.

@@ -8,6 +8,7 @@
 #include <array>
 
 class MemberFieldRules;
+class MemberPhotoArea;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -168,4 +169,5 @@ private:
     void showPlaceholderPhoto();
 
     MemberFieldRules* m_rules = nullptr;
+    MemberPhotoArea* m_photo = nullptr;
 };

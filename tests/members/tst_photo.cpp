@@ -33,11 +33,9 @@ QByteArray encoded(const QImage& image, const char* format) {
 // The editor's photo controls, as the member card editor lays them out.
 struct PhotoHost {
     QWidget editor;
-    QLabel* panInfo = new QLabel(&editor);
-    PictureBox* imgFoto = new PictureBox(&editor);
-    PictureBox* imgBianco = new PictureBox(&editor);
+    QLabel* imgFoto = new QLabel(&editor);
+    QLabel* imgBianco = new QLabel(&editor);
     QPushButton* btnCaricaFoto = new QPushButton(&editor);
-    QPushButton* btnWebcam = new QPushButton(&editor);
     QPushButton* btnSalvaFoto = new QPushButton(&editor);
     QPushButton* btnCancFoto = new QPushButton(&editor);
     QPushButton* btnZoomFoto = new QPushButton(&editor);
@@ -46,15 +44,14 @@ struct PhotoHost {
     PhotoHost() {
         editor.setWindowTitle(QStringLiteral(" Velvanta - Archivio Iscritti"));
         imgFoto->setGeometry(38, 102, 307, 394);
-        btnCaricaFoto->setGeometry(38, 523, 108, 40);
-        btnWebcam->setGeometry(154, 523, 42, 40);
-        btnSalvaFoto->setGeometry(204, 523, 42, 40);
-        btnCancFoto->setGeometry(254, 523, 42, 40);
-        btnZoomFoto->setGeometry(304, 523, 42, 40);
-        panInfo->setGeometry(0, 600, 600, 20);
-        area = new MemberPhotoArea(&editor, {imgFoto, imgBianco, btnCaricaFoto, btnWebcam, btnSalvaFoto,
-                                             btnCancFoto, btnZoomFoto, panInfo});
+        imgBianco->setGeometry(38, 102, 307, 394);
+        area = new MemberPhotoArea(&editor, imgFoto, imgBianco);
+        QObject::connect(btnCaricaFoto, &QPushButton::clicked, area, &MemberPhotoArea::btnCaricaFotoClick);
+        QObject::connect(btnSalvaFoto, &QPushButton::clicked, area, &MemberPhotoArea::btnSalvaFotoClick);
+        QObject::connect(btnCancFoto, &QPushButton::clicked, area, &MemberPhotoArea::btnCancFotoClick);
+        QObject::connect(btnZoomFoto, &QPushButton::clicked, area, &MemberPhotoArea::btnZoomFotoClick);
     }
+    QImage shown() const { return area->photo(); }
 };
 
 } // namespace
@@ -82,7 +79,6 @@ private slots:
     void saveToDisk();
     void failedSaveToDiskKeepsThePhoto();
     void clearShowsThePlaceholder();
-    void buttonsWriteTheirHints();
 
     void zoomShowsACopyScaledIntoTheScreen();
     void zoomClosesOnAClick_data();
@@ -176,14 +172,14 @@ void TestPhoto::failedWriteKeepsTheOldFile() {
 void TestPhoto::cardWithoutPhotoSavesThePlaceholder() {
     TestEnv env;
     PhotoHost host;
-    QCOMPARE(host.imgFoto->image(), MemberPhoto::placeholder());
+    QCOMPARE(host.shown(), MemberPhoto::placeholder());
     host.area->writeFile(QStringLiteral("4"));
     QCOMPARE(env.readFile("Anagrafica/Scheda_Iscritto_4.jpg"), encoded(MemberPhoto::placeholder(), "jpg"));
 
     host.area->setPhoto(sample());
     host.area->readFile(QStringLiteral("4"));
-    QCOMPARE(host.imgFoto->image().size(), QSize(307, 394)); // the silhouette, read from the file
-    QVERIFY(host.imgFoto->image() != MemberPhoto::placeholder());
+    QCOMPARE(host.shown().size(), QSize(307, 394)); // the silhouette, read from the file
+    QVERIFY(host.shown() != MemberPhoto::placeholder());
     QVERIFY(env.messages.isEmpty());
 }
 
@@ -192,11 +188,11 @@ void TestPhoto::readFailureShowsThePlaceholder() {
     PhotoHost host;
     MemberPhoto::writeFile(QStringLiteral("1"), sample());
     host.area->readFile(QStringLiteral("1"));
-    QCOMPARE(host.imgFoto->image().size(), QSize(640, 480));
+    QCOMPARE(host.shown().size(), QSize(640, 480));
 
     QFile::remove(env.file("Anagrafica/Scheda_Iscritto_1.jpg"));
     host.area->readFile(QStringLiteral("1"));
-    QCOMPARE(host.imgFoto->image(), MemberPhoto::placeholder());
+    QCOMPARE(host.shown(), MemberPhoto::placeholder());
     QVERIFY(env.messages.isEmpty());
 }
 
@@ -206,7 +202,7 @@ void TestPhoto::writeFailureShowsThePlaceholder() {
     host.area->setPhoto(sample());
     env.makeFolderUnusable();
     host.area->writeFile(QStringLiteral("1"));
-    QCOMPARE(host.imgFoto->image(), MemberPhoto::placeholder());
+    QCOMPARE(host.shown(), MemberPhoto::placeholder());
     QVERIFY(env.messages.isEmpty());
 }
 
@@ -235,15 +231,15 @@ void TestPhoto::loadFromDisk() {
     QCOMPARE(env.dialogRequests[0].filter,
              QStringLiteral("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)"));
     if (shown.isValid())
-        QCOMPARE(host.imgFoto->image().size(), shown);
+        QCOMPARE(host.shown().size(), shown);
     else
-        QCOMPARE(host.imgFoto->image(), MemberPhoto::placeholder());
+        QCOMPARE(host.shown(), MemberPhoto::placeholder());
     QVERIFY(env.messages.isEmpty());
 
     // Cancelling changes nothing.
-    const QImage before = host.imgFoto->image();
+    const QImage before = host.shown();
     QTest::mouseClick(host.btnCaricaFoto, Qt::LeftButton);
-    QCOMPARE(host.imgFoto->image(), before);
+    QCOMPARE(host.shown(), before);
 }
 
 void TestPhoto::loadThenReadAnotherCardLeavesFilesAlone() {
@@ -258,11 +254,11 @@ void TestPhoto::loadThenReadAnotherCardLeavesFilesAlone() {
     env.writeFile("new.bmp", encoded(sample({77, 77}, Qt::blue), "bmp"));
     env.dialogAnswers << env.file("new.bmp");
     QTest::mouseClick(host.btnCaricaFoto, Qt::LeftButton);
-    QCOMPARE(host.imgFoto->image().size(), QSize(77, 77));
+    QCOMPARE(host.shown().size(), QSize(77, 77));
     host.area->readFile(QStringLiteral("2"));
     host.area->readFile(QStringLiteral("1"));
 
-    QCOMPARE(host.imgFoto->image().size(), QSize(640, 480));
+    QCOMPARE(host.shown().size(), QSize(640, 480));
     QCOMPARE(env.readFile("Anagrafica/Scheda_Iscritto_1.jpg"), one);
     QCOMPARE(env.readFile("Anagrafica/Scheda_Iscritto_2.jpg"), two);
 }
@@ -300,7 +296,7 @@ void TestPhoto::saveToDisk() {
     QCOMPARE(request.defaultName, QStringLiteral("Foto.jpg"));
     QCOMPARE(request.defaultSuffix, QStringLiteral("jpg"));
     QCOMPARE(env.readFile(written), encoded(picture, format));
-    QCOMPARE(host.imgFoto->image(), picture);
+    QCOMPARE(host.shown(), picture);
     QVERIFY(env.messages.isEmpty());
 }
 
@@ -313,7 +309,7 @@ void TestPhoto::failedSaveToDiskKeepsThePhoto() {
     QTest::mouseClick(host.btnSalvaFoto, Qt::LeftButton);
     QTest::mouseClick(host.btnSalvaFoto, Qt::LeftButton);
     QVERIFY(!QFileInfo::exists(env.file("Foto.xyz")));
-    QCOMPARE(host.imgFoto->image(), picture);
+    QCOMPARE(host.shown(), picture);
     QVERIFY(env.messages.isEmpty());
 }
 
@@ -322,25 +318,8 @@ void TestPhoto::clearShowsThePlaceholder() {
     PhotoHost host;
     host.area->setPhoto(sample());
     QTest::mouseClick(host.btnCancFoto, Qt::LeftButton);
-    QCOMPARE(host.imgFoto->image(), MemberPhoto::placeholder());
+    QCOMPARE(host.shown(), MemberPhoto::placeholder());
     QVERIFY(!QFileInfo::exists(env.file("Anagrafica")));
-}
-
-void TestPhoto::buttonsWriteTheirHints() {
-    PhotoHost host;
-    host.editor.show();
-    const QList<QPair<QPushButton*, QString>> hints = {
-        {host.btnCaricaFoto, QStringLiteral("Carica una foto esistente.")},
-        {host.btnWebcam, QStringLiteral("Cattura la foto con una webcam.")},
-        {host.btnSalvaFoto, QStringLiteral("Salva la foto su disco.")},
-        {host.btnCancFoto, QStringLiteral("Cancella la foto.")},
-        {host.btnZoomFoto, QStringLiteral("Visualizza la foto nelle sue dimensioni reali.")},
-    };
-    for (const auto& [button, hint] : hints) {
-        QTest::mouseMove(button);
-        QTRY_COMPARE(host.panInfo->text(), hint);
-        QVERIFY(!button->icon().isNull());
-    }
 }
 
 void TestPhoto::zoomShowsACopyScaledIntoTheScreen() {
@@ -366,7 +345,7 @@ void TestPhoto::zoomShowsACopyScaledIntoTheScreen() {
     QCOMPARE(panel, QSize(display.width() - 60, display.height() - 90));
     QCOMPARE(image, panel);
     QCOMPARE(shown.size(), QSize(400, 200));
-    QCOMPARE(host.imgFoto->image().size(), QSize(400, 200));
+    QCOMPARE(host.shown().size(), QSize(400, 200));
     QVERIFY(QApplication::topLevelWidgets().count() == 1); // destroyed after closing
 }
 
