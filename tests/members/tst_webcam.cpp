@@ -7,8 +7,8 @@
 #include "TestEnv.h"
 #include "TfrmWebCam.h"
 
-#include <QLabel>
 #include <QCameraDevice>
+#include <QLabel>
 #include <QMediaDevices>
 #include <QPushButton>
 #include <QTest>
