@@ -322,6 +322,21 @@ void TestWebCam::realCameraWithoutDeviceSaysSo() {
     QVERIFY(!camera.isActive());
     camera.stop();
     QVERIFY(!camera.isActive());
+
+    // The screen with the system's camera says so plainly and stays usable.
+    FrameSource::setFactoryForTesting({});
+    TfrmWebCam screen;
+    screen.show();
+    QVERIFY(qobject_cast<CameraFrameSource*>(screen.camCamera));
+    QTest::mouseClick(screen.btnAccendi, Qt::LeftButton);
+    QCOMPARE(m_env->messages.size(), 1);
+    QVERIFY(
+        m_env->messages[0].text.startsWith(QStringLiteral("Attenzione: non è stata trovata nessuna webcam")));
+    QVERIFY(screen.isVisible());
+    QTest::mouseClick(screen.btnCattura, Qt::LeftButton);
+    QCOMPARE(screen.imgTarget->image(), screen.imgCamera->image());
+    QTest::mouseClick(screen.btnClose, Qt::LeftButton);
+    QVERIFY(!screen.isVisible());
 }
 
 void TestWebCam::stillIsSavedToDisk() {
