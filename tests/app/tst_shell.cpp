@@ -256,8 +256,13 @@ void TestShell::helpScreenShowsTopicAndOpensTheManual() {
         QVERIFY(guida->txtGuida->toPlainText().startsWith(
             QLatin1String("L'app Prenotazione Lezioni va utilizzata")));
         QCOMPARE(guida->lnkWeb->text(), QStringLiteral("Visualizza guida in formato PDF"));
+        const auto colour = [&] { return guida->lnkWeb->palette().color(QPalette::WindowText); };
+        QCOMPARE(colour(), QColor(0x00, 0x00, 0x8B));
+        QTest::mousePress(guida->imgPDF, Qt::LeftButton); // the picture colours its link too
+        QCOMPARE(colour(), QColor(0xFF, 0xA5, 0x00));
+        QTest::mouseRelease(guida->imgPDF, Qt::LeftButton);
+        QCOMPARE(colour(), QColor(0x00, 0x00, 0x8B));
         QTest::mouseClick(guida->lnkWeb, Qt::LeftButton);
-        QTest::mouseClick(guida->imgPDF, Qt::LeftButton);
         QVERIFY(guida->isVisible()); // a missing manual shows nothing and closes nothing
         QTest::mouseClick(guida->btnChiudi, Qt::LeftButton);
     });
