@@ -13,7 +13,10 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
+        // The background reacts to real pointer moves only: a screen appearing under a still
+        // pointer keeps its starting text.
+        const bool entered = event->type() == QEvent::Enter && !m_hint.isEmpty();
+        if (entered || event->type() == QEvent::MouseMove) {
             m_line->setText(m_hint);
             // Consumed, so the background under the control does not empty the line again.
             return event->type() == QEvent::MouseMove;
