@@ -44,10 +44,12 @@ TfrmAvvio::TfrmAvvio(QWidget* parent) : QWidget(parent) {
     ScreenLook::setStandardBackground(this);
     panContainer = ScreenLook::centredPanel(this, QSize(995, 692), QStringLiteral("panContainer"));
 
-    band(panContainer, QStringLiteral("shpTitolo"), QRect(19, 8, 958, 72));
+    // The bands run from the left column's left edge to the panel's right edge, where the right
+    // column ends (its card reaches 2 pixels past the panel and is cut there).
+    band(panContainer, QStringLiteral("shpTitolo"), QRect(19, 8, 976, 72));
     auto* title = new QLabel(panContainer);
     title->setObjectName(QStringLiteral("imgTitolo"));
-    title->setGeometry(148, 14, 700, 60);
+    title->setGeometry(157, 14, 700, 60);
     title->setPixmap(QPixmap(QStringLiteral(":/art/app/title.svg")));
 
     const int columns[] = {19, 348, 677};
@@ -70,16 +72,16 @@ TfrmAvvio::TfrmAvvio(QWidget* parent) : QWidget(parent) {
                     [this, target] { Screens::handOver(this, target); });
     }
 
-    band(panContainer, QStringLiteral("shpFooter"), QRect(19, 600, 958, 72));
+    band(panContainer, QStringLiteral("shpFooter"), QRect(19, 600, 976, 72));
     imgInfo = picture(panContainer, QStringLiteral("imgInfo"), QStringLiteral("info"), QRect(27, 20, 48, 48));
     imgGuida =
-        picture(panContainer, QStringLiteral("imgGuida"), QStringLiteral("guida"), QRect(920, 20, 48, 48));
+        picture(panContainer, QStringLiteral("imgGuida"), QStringLiteral("guida"), QRect(938, 20, 48, 48));
     imgSito =
-        picture(panContainer, QStringLiteral("imgSito"), QStringLiteral("sito"), QRect(148, 612, 700, 48));
+        picture(panContainer, QStringLiteral("imgSito"), QStringLiteral("sito"), QRect(157, 612, 700, 48));
     imgCopyright = picture(panContainer, QStringLiteral("imgCopyright"), QStringLiteral("copyright"),
                            QRect(27, 612, 48, 48));
     imgEsci =
-        picture(panContainer, QStringLiteral("imgEsci"), QStringLiteral("esci"), QRect(920, 612, 48, 48));
+        picture(panContainer, QStringLiteral("imgEsci"), QStringLiteral("esci"), QRect(938, 612, 48, 48));
 
     connect(imgInfo, &ClickableLabel::clicked, this, &TfrmAvvio::imgInfoClick);
     connect(imgGuida, &ClickableLabel::clicked, this,
