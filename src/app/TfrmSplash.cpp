@@ -5,6 +5,7 @@
 #include "ScreenLook.h"
 #include "TMisc.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
@@ -17,6 +18,14 @@ TfrmSplash::TfrmSplash(QWidget* parent) : QDialog(parent) {
     imgSplash->setObjectName(QStringLiteral("imgSplash"));
     imgSplash->setGeometry(18, 14, 625, 380);
     imgSplash->setPixmap(QPixmap(QStringLiteral(":/art/app/maker.svg")));
+
+    // The dark-blue link would vanish into the dark lower end of the background: it sits on a
+    // white strip.
+    auto* linkStrip = new QFrame(this);
+    linkStrip->setObjectName(QStringLiteral("shpLink"));
+    linkStrip->setGeometry(10, 407, 496, 48);
+    linkStrip->setStyleSheet(QStringLiteral(
+        "QFrame#shpLink { background: white; border: 2px solid #ADD8E6; border-radius: 6px; }"));
 
     imgWeb = new ClickableLabel(this);
     imgWeb->setObjectName(QStringLiteral("imgWeb"));
