@@ -18,7 +18,7 @@ bool VelvantaApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
-        Messages::plain(activeWindow(), withFullStop(QString::fromLocal8Bit(e.what())));
+        Messages::plain(activeWindow(), withFullStop(QString::fromUtf8(e.what())));
     } catch (...) {
         Messages::plain(activeWindow(), withFullStop(QStringLiteral("Errore imprevisto")));
     }
