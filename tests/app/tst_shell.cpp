@@ -1,6 +1,7 @@
 #include "CallerTargets.h"
 #include "ClickableLabel.h"
 #include "HelpTopic.h"
+#include "ScreenLook.h"
 #include "ScreenSet.h"
 #include "Screens.h"
 #include "TestEnv.h"
@@ -22,7 +23,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -65,6 +68,9 @@ private slots:
     void startScreenColumnsHandOverAndComeBack();
     void startScreenPicturesOpenTheirScreens();
     void residentTitles();
+    void startScreenBandsSpanTheColumns();
+    void linksStandOutFromTheirBackground_data();
+    void linksStandOutFromTheirBackground();
 
     void datePickerWritesOnlyForItsExactToken_data();
     void datePickerWritesOnlyForItsExactToken();
@@ -166,6 +172,66 @@ void TestShell::residentTitles() {
              QStringLiteral(" Velvanta - Prenotazione Lezioni"));
     QCOMPARE(((QWidget*)screens.corsi())->windowTitle(), QStringLiteral(" Velvanta - Prenotazione Lezioni"));
     QCOMPARE(screens.password()->size(), QSize(388, 405));
+}
+
+void TestShell::startScreenBandsSpanTheColumns() {
+    TestEnv env;
+    ScreenSet screens;
+    QWidget* panel = screens.avvio()->panContainer;
+    const QRect inPanel = panel->rect();
+    const QRect left = panel->findChild<QWidget*>(QStringLiteral("imgApp01"))->geometry();
+    const QRect right = panel->findChild<QWidget*>(QStringLiteral("imgApp03"))->geometry() & inPanel;
+    for (const char* name : {"shpTitolo", "shpFooter"}) {
+        const QRect band = panel->findChild<QWidget*>(QLatin1String(name))->geometry();
+        QCOMPARE(band.left(), left.left());
+        QCOMPARE(band.right(), right.right());
+    }
+}
+
+namespace {
+
+// WCAG relative luminance of an sRGB colour.
+double luminance(const QColor& c) {
+    const auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+void TestShell::linksStandOutFromTheirBackground_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("help") << "TfrmGuida";
+    QTest::newRow("information") << "TfrmInfo";
+    QTest::newRow("maker") << "TfrmSplash";
+}
+
+void TestShell::linksStandOutFromTheirBackground() {
+    QFETCH(QString, screen);
+    TestEnv env;
+    std::unique_ptr<QDialog> dialog;
+    if (screen == QLatin1String("TfrmGuida"))
+        dialog = std::make_unique<TfrmGuida>();
+    else if (screen == QLatin1String("TfrmInfo"))
+        dialog = std::make_unique<TfrmInfo>();
+    else
+        dialog = std::make_unique<TfrmSplash>();
+    auto* link = dialog->findChild<QLabel*>(QStringLiteral("lnkWeb"));
+    QVERIFY(link);
+    const QImage shot = dialog->grab().toImage();
+    // The background just past the end of the link's text, at mid height.
+    const int textEnd = link->fontMetrics().horizontalAdvance(link->text());
+    QVERIFY(textEnd + 8 < link->width());
+    const QPoint behind = link->geometry().topLeft() + QPoint(textEnd + 6, link->height() / 2);
+    const QColor background = shot.pixelColor(behind * shot.devicePixelRatio());
+    QVERIFY2(contrast(background, ScreenLook::kDarkBlue) >= 4.5,
+             qPrintable(QStringLiteral("link on %1").arg(background.name())));
 }
 
 void TestShell::datePickerWritesOnlyForItsExactToken_data() {
