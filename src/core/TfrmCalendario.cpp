@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextCharFormat>
 
 TfrmCalendario::TfrmCalendario(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TfrmCalendario"));
@@ -27,6 +28,12 @@ TfrmCalendario::TfrmCalendario(QWidget* parent) : QDialog(parent) {
     calAppuntamenti->setGridVisible(true);
     calAppuntamenti->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calAppuntamenti->setSelectedDate(Clock::today());
+    // The day names a point smaller: in seven columns of this narrow screen "dom" would be cut.
+    QTextCharFormat dayNames = calAppuntamenti->headerTextFormat();
+    QFont small = calAppuntamenti->font();
+    small.setPointSizeF(small.pointSizeF() - 1);
+    dayNames.setFont(small);
+    calAppuntamenti->setHeaderTextFormat(dayNames);
 
     btnImportaData = new QPushButton(QStringLiteral("Importa"), this);
     btnImportaData->setObjectName(QStringLiteral("btnImportaData"));

@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -75,6 +77,7 @@ private slots:
     void datePickerWritesOnlyForItsExactToken_data();
     void datePickerWritesOnlyForItsExactToken();
     void datePickerCancelLeavesTheField();
+    void datePickerShowsWholeDayNames();
 
     void helpTextsAreComposedNotRepeated();
     void helpScreenShowsTopicAndOpensTheManual();
@@ -285,6 +288,27 @@ void TestShell::datePickerCancelLeavesTheField() {
     TfrmCalendario::pick(&editor, QStringLiteral("corsi_data"));
     QCOMPARE(field->text(), QStringLiteral("05/01/2025"));
     CallerTargets::clearAll();
+}
+
+void TestShell::datePickerShowsWholeDayNames() {
+    TestEnv env;
+    TfrmCalendario picker;
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    QCOMPARE(picker.size(), QSize(253, 294));
+    auto* days = picker.calAppuntamenti->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+    QVERIFY(days);
+    // The day names head the columns; a name wider than its cell (less the grid line and the
+    // text margins) would be cut short ("d...").
+    const int margins = 2 * (days->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, days) + 1) +
+                        (days->showGrid() ? 1 : 0);
+    for (int column = 0; column < days->model()->columnCount(); ++column) {
+        const QModelIndex heading = days->model()->index(0, column);
+        const QString name = heading.data().toString();
+        const QVariant font = heading.data(Qt::FontRole);
+        const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : days->font());
+        QVERIFY2(metrics.horizontalAdvance(name) + margins <= days->columnWidth(column), qPrintable(name));
+    }
 }
 
 void TestShell::helpTextsAreComposedNotRepeated() {
