@@ -54,6 +54,9 @@ TfrmCalendario::TfrmCalendario(QWidget* parent) : QDialog(parent) {
 
     connect(btnImportaData, &QPushButton::clicked, this, &TfrmCalendario::btnImportaDataClick);
     connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);
+    // The calendar keeps Enter for itself: Enter (or a double click) on a day does what the
+    // default button "Importa" does.
+    connect(calAppuntamenti, &QCalendarWidget::activated, this, &TfrmCalendario::btnImportaDataClick);
 }
 
 void TfrmCalendario::btnImportaDataClick() {

@@ -78,6 +78,7 @@ private slots:
     void datePickerWritesOnlyForItsExactToken();
     void datePickerCancelLeavesTheField();
     void datePickerShowsWholeDayNames();
+    void datePickerEnterOnCalendarImports();
 
     void helpTextsAreComposedNotRepeated();
     void helpScreenShowsTopicAndOpensTheManual();
@@ -309,6 +310,30 @@ void TestShell::datePickerShowsWholeDayNames() {
         const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : days->font());
         QVERIFY2(metrics.horizontalAdvance(name) + margins <= days->columnWidth(column), qPrintable(name));
     }
+}
+
+// "Importa" is the default button: Enter on the calendar, where the focus starts, imports too.
+void TestShell::datePickerEnterOnCalendarImports() {
+    TestEnv env;
+    env.setNow(QDateTime(QDate(2024, 2, 28), QTime(9, 0)));
+    QWidget editor;
+    auto* field = new QLineEdit(&editor);
+    CallerTargets::registerDateField(QStringLiteral("tiratori_finetes"), field);
+    bool closed = false;
+    whenModal<TfrmCalendario>([&](TfrmCalendario* picker) {
+        auto* days =
+            picker->calAppuntamenti->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+        QVERIFY(days);
+        QTest::keyClick(days, Qt::Key_Right);
+        QTest::keyClick(days, Qt::Key_Return);
+        closed = !picker->isVisible();
+        if (!closed)
+            picker->reject();
+    });
+    TfrmCalendario::pick(&editor, QStringLiteral("tiratori_finetes"));
+    QVERIFY(closed);
+    QCOMPARE(field->text(), QStringLiteral("29/02/2024"));
+    CallerTargets::clearAll();
 }
 
 void TestShell::helpTextsAreComposedNotRepeated() {
