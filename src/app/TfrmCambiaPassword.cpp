@@ -67,6 +67,10 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent) : QWidget(parent) {
     lblMemory->setObjectName(QStringLiteral("lblMemory"));
     lblMemory->hide();
 
+    // Enter presses the focused button, as on any dialog; in the fields it only moves on.
+    for (QPushButton* button : {cmdOK, cmdEsci})
+        button->setAutoDefault(true);
+
     setTabOrder(txtPasswordOld, txtPasswordNew);
     setTabOrder(txtPasswordNew, txtConferma);
     setTabOrder(txtConferma, cmdEsci);

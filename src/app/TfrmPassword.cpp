@@ -52,6 +52,11 @@ TfrmPassword::TfrmPassword(QWidget* parent) : QWidget(parent) {
     lblMemory->setObjectName(QStringLiteral("lblMemory"));
     lblMemory->hide();
 
+    // As on any dialog, Enter presses the button that has the focus (these screens are plain
+    // windows, where Qt's buttons would answer Space only).
+    for (QPushButton* button : {cmdOK, cmdEsci, btnCambiaPassword})
+        button->setAutoDefault(true);
+
     setTabOrder(txtPassword, cmdOK);
     setTabOrder(cmdOK, cmdEsci);
     setTabOrder(cmdEsci, btnCambiaPassword);

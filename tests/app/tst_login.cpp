@@ -42,6 +42,7 @@ private slots:
     void changeRefusesPasswordsTheStoreCannotKeep();
     void failedChangeKeepsTheStore();
     void enterCyclesAndChiudiLeavesTheStore();
+    void enterPressesTheFocusedButton();
 
 private:
     void login(const QString& typed);
@@ -278,6 +279,20 @@ void TestLogin::enterCyclesAndChiudiLeavesTheStore() {
     QCOMPARE(chg->txtPasswordOld->text(), QString());
     QCOMPARE(chg->txtConferma->text(), QString());
     QVERIFY(!chg->cmdOK->isEnabled());
+}
+
+void TestLogin::enterPressesTheFocusedButton() {
+    QTest::keyClick(pwd->txtPassword, Qt::Key_Tab); // OK is disabled: on to "Esci"
+    QTest::keyClick(pwd->cmdEsci, Qt::Key_Tab);
+    QTRY_VERIFY(pwd->btnCambiaPassword->hasFocus());
+    QTest::keyClick(pwd->btnCambiaPassword, Qt::Key_Return);
+    QVERIFY(chg->isVisible());
+    QTRY_VERIFY(chg->txtPasswordOld->hasFocus());
+
+    chg->cmdEsci->setFocus();
+    QTest::keyClick(chg->cmdEsci, Qt::Key_Return);
+    QVERIFY(pwd->isVisible());
+    QVERIFY(!chg->isVisible());
 }
 
 QTEST_MAIN(TestLogin)
