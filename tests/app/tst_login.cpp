@@ -41,6 +41,7 @@ private slots:
     void changeRefusesPasswordsTheStoreCannotKeep_data();
     void changeRefusesPasswordsTheStoreCannotKeep();
     void failedChangeKeepsTheStore();
+    void damagedStoreStopsTheChange();
     void enterCyclesAndChiudiLeavesTheStore();
     void enterPressesTheFocusedButton();
 
@@ -254,6 +255,19 @@ void TestLogin::failedChangeKeepsTheStore() {
     QCOMPARE(env->readFile("unins000.dll"), kInitialStore);
     QVERIFY(chg->isVisible());
     QCOMPARE(chg->txtPasswordNew->text(), QStringLiteral("rumba"));
+}
+
+void TestLogin::damagedStoreStopsTheChange() {
+    const QByteArray damaged = "; kept\r\n[Accesso]\r\nValore=67DEZZ\r\n";
+    env->writeFile("unins000.dll", damaged);
+    openChange();
+    change(QStringLiteral("brunofelizqomp"), QStringLiteral("rumba"), QStringLiteral("rumba"));
+    QCOMPARE(env->messages.size(), 1);
+    QCOMPARE(env->messages[0].kind, Messages::Kind::Plain);
+    QCOMPARE(env->messages[0].text, kChangeFailure);
+    QCOMPARE(env->readFile("unins000.dll"), damaged);
+    QVERIFY(chg->isVisible());
+    QCOMPARE(chg->txtPasswordOld->text(), QStringLiteral("brunofelizqomp"));
 }
 
 void TestLogin::enterCyclesAndChiudiLeavesTheStore() {
