@@ -34,6 +34,7 @@ void MemberFieldRules::showText(QLineEdit* field, const QString& text) const {
     if (const Rule* rule = ruleOf(field))
         field->setMaxLength(std::max<int>(rule->limit, int(text.size())));
     field->setText(text);
+    field->setCursorPosition(0); // a long text reads from its start, not scrolled to its end
 }
 
 QColor MemberFieldRules::background(const QLineEdit* field) {

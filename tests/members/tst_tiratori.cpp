@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QToolButton>
 
 using namespace MemberCards;
@@ -22,6 +23,7 @@ private slots:
     void navigationShowsEveryField();
     void missingArchiveIsCreatedByNavigation();
     void storedTextsLongerThanInputLimitsKept();
+    void shownCardShowsTheStartOfLongTexts();
     void saveChecksRequiredFieldsInOrder_data();
     void saveChecksRequiredFieldsInOrder();
     void saveAppendsAfterExistingCards();
@@ -226,6 +228,25 @@ void TestTiratori::storedTextsLongerThanInputLimitsKept() {
         QTest::keyClick(m_editor->txtGruppo, Qt::Key_Backspace);
     QTest::keyClicks(m_editor->txtGruppo, QStringLiteral("999"));
     QCOMPARE(m_editor->txtGruppo->text(), QStringLiteral("12345679"));
+}
+
+// A text wider than its field is shown from its first character, as it reads; the field
+// does not open scrolled to its last words.
+void TestTiratori::shownCardShowsTheStartOfLongTexts() {
+    MemberRecord stored = card(1);
+    for (int f = 0; f < 26; ++f) {
+        const auto& layout = MemberRecord::layout(MemberRecord::Field(f));
+        stored.setValue(MemberRecord::Field(f),
+                        QStringLiteral("Inizio ") + QString(layout.capacity - 7, u'W'));
+    }
+    m_env->writeFile(kArchive, stored.toBytes());
+    m_editor = openEditor();
+    m_editor->txtNote->setFocus();
+    QTRY_VERIFY(m_editor->txtNote->hasFocus());
+    clickTool("cmdUltimo");
+    QCOMPARE(m_editor->txtNote->text().size(), 250);
+    for (QLineEdit* shown : m_editor->findChildren<QLineEdit*>(QRegularExpression(QStringLiteral("^txt"))))
+        QVERIFY2(shown->cursorPosition() == 0, qPrintable(shown->objectName()));
 }
 
 // clang-format off
