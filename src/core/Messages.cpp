@@ -44,7 +44,12 @@ bool show(QWidget* parent, Messages::Kind kind, const QString& text) {
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Ok);
     }
-    return box.exec() == QMessageBox::Yes;
+    const bool yes = box.exec() == QMessageBox::Yes;
+    // The screen that asked gets the keyboard back, so the field that takes the focus after a
+    // message shows its focus mark without the user having to click it first.
+    if (parent && parent->window()->isVisible())
+        parent->window()->activateWindow();
+    return yes;
 }
 
 } // namespace

@@ -8,8 +8,10 @@
 #include "TypeText.h"
 
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 const QByteArray kInitialStore = "[Accesso]\r\nValore=67DE6A408A121FECC26AC9B2B82E\r\n";
@@ -32,6 +34,7 @@ private slots:
     void acceptsThePasswordInAnyCaseAndWithBlanks_data();
     void acceptsThePasswordInAnyCaseAndWithBlanks();
     void wrongPasswordEmptiesTheField();
+    void fieldGetsItsMarkBackAfterARealMessageBox();
     void missingOrDamagedStore_data();
     void missingOrDamagedStore();
 
@@ -130,6 +133,18 @@ void TestLogin::missingOrDamagedStore_data() {
     QTest::newRow("no key") << QByteArray("[Accesso]\r\nAltro=1\r\n") << kWrong << "";
     QTest::newRow("damaged hex") << QByteArray("[Accesso]\r\nValore=67DX\r\n") << kReadFailure
                                  << "brunofelizqomp";
+}
+
+void TestLogin::fieldGetsItsMarkBackAfterARealMessageBox() {
+    Messages::setHandlerForTesting({}); // the real box, which takes the keyboard away
+    QTimer::singleShot(0, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        box->button(QMessageBox::Ok)->click();
+    });
+    login(QStringLiteral("sbagliata"));
+    QTRY_VERIFY(pwd->txtPassword->hasFocus());
+    QVERIFY(pwd->effPassword->isVisible());
 }
 
 void TestLogin::missingOrDamagedStore() {
