@@ -18,6 +18,7 @@
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -569,6 +570,15 @@ bool TfrmCorsi::eventFilter(QObject* watched, QEvent* event) {
         // Another window coming to the front does not leave the field.
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
             leaveRule(watched);
+        return false;
+    }
+    if (watched == txtTotale && event->type() == QEvent::InputMethod) {
+        // A character composed from several keys is a key press too: only digits get through.
+        auto* composed = static_cast<QInputMethodEvent*>(event);
+        QString commit = composed->commitString();
+        commit.removeIf([](QChar c) { return c < u'0' || c > u'9'; });
+        if (commit != composed->commitString())
+            composed->setCommitString(commit, composed->replacementStart(), composed->replacementLength());
         return false;
     }
     if (event->type() != QEvent::KeyPress)

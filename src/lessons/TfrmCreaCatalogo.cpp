@@ -12,6 +12,7 @@
 #include "TfrmGuida.h"
 
 #include <QCloseEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,6 +70,14 @@ bool TfrmCreaCatalogo::eventFilter(QObject* watched, QEvent* event) {
         if (std::any_of(typed.cbegin(), typed.cend(), CourseCatalogue::isBlockedCharacter))
             return true;
     }
+    if (watched == txtFile && event->type() == QEvent::InputMethod) {
+        // A character composed from several keys (a dead key, an input method) is typed too.
+        auto* composed = static_cast<QInputMethodEvent*>(event);
+        QString commit = composed->commitString();
+        commit.removeIf(CourseCatalogue::isBlockedCharacter);
+        if (commit != composed->commitString())
+            composed->setCommitString(commit, composed->replacementStart(), composed->replacementLength());
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -106,7 +115,8 @@ void TfrmCreaCatalogo::btnApplicaClick() {
     try {
         result = CourseCatalogue::create(name);
     } catch (const FileError&) {
-        Messages::warning(
+        // A failure of the system, not of the user's input: a plain box, as for any unexpected error.
+        Messages::plain(
             this, QStringLiteral("Attenzione: il sistema non ha permesso di creare l'archivio del corso."
                                  "\r\n\r\nControllare che il nome non contenga caratteri non ammessi "
                                  "nei nomi dei file e di possedere i privilegi di scrittura nella "

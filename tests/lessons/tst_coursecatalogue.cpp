@@ -5,6 +5,8 @@
 #include "TfrmCorsi.h"
 #include "TfrmCreaCatalogo.h"
 
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -118,6 +120,12 @@ void TestCourseCatalogue::blockedCharactersAreRefusedWhileTyping() {
     typeText(crea->txtFile, u"Sal\"*/:<>?\\°ÇÑçñsa|è"_qs);
     QCOMPARE(crea->txtFile->text(), u"Salsa|è"_qs);
     QCOMPARE(crea->txtFile->maxLength(), 250);
+
+    // Characters composed from several keys are typed as well.
+    QInputMethodEvent composed;
+    composed.setCommitString(u"ñ°é"_qs);
+    QApplication::sendEvent(crea->txtFile, &composed);
+    QCOMPARE(crea->txtFile->text(), u"Salsa|èé"_qs);
 }
 
 void TestCourseCatalogue::createsTheEmptyCourseFileAndReturnsToStart() {
@@ -214,7 +222,7 @@ void TestCourseCatalogue::creationFailureKeepsTheScreen() {
     QTest::keyClicks(crea->txtFile, QStringLiteral("Tango"));
     QTest::mouseClick(crea->btnApplica, Qt::LeftButton);
     QCOMPARE(env->messages.size(), 1);
-    QCOMPARE(env->messages[0].kind, Messages::Kind::Warning);
+    QCOMPARE(env->messages[0].kind, Messages::Kind::Plain);
     QVERIFY(env->lastText().startsWith(
         QStringLiteral("Attenzione: il sistema non ha permesso di creare l'archivio")));
     QVERIFY(crea->isVisible());

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QEnterEvent>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -457,6 +458,10 @@ void TestLessonEditor::totalTakesDigitsOnly() {
     QCOMPARE(corsi->txtTotale->text(), QStringLiteral("0"));
     QTest::keyClicks(corsi->txtTotale, QStringLiteral("a-1b 2,3"));
     QCOMPARE(corsi->txtTotale->text(), QStringLiteral("0123"));
+    QInputMethodEvent composed; // a character composed from several keys
+    composed.setCommitString(u"é"_qs);
+    QApplication::sendEvent(corsi->txtTotale, &composed);
+    QCOMPARE(corsi->txtTotale->text(), QStringLiteral("0123"));
     QTest::keyClick(corsi->txtTotale, Qt::Key_Left);
     QTest::keyClick(corsi->txtTotale, Qt::Key_Left);
     QTest::keyClick(corsi->txtTotale, Qt::Key_Home); // discarded
@@ -704,8 +709,8 @@ void TestLessonEditor::hints() {
     QApplication::sendEvent(w, &enter);
     if (!hint.isEmpty())
         QCOMPARE(corsi->panInfo->text(), hint);
-    QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), w->mapToGlobal(QPointF(1, 1)), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), w->mapToGlobal(QPointF(1, 1)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w, &move);
     QCOMPARE(corsi->panInfo->text(), hint);
 }
