@@ -45,7 +45,8 @@ TfrmApriCatalogo::TfrmApriCatalogo(QWidget* parent) : QWidget(parent) {
     lstFiles->setStyleSheet(QStringLiteral("QListWidget { color: black; }"));
     // Rows arrive in list order; the widget's own sorting would use another comparison.
     lstFiles->setSortingEnabled(false);
-    lstFiles->setUniformItemSizes(true);
+    // Rows as wide as their names: a long course name is reached by scrolling, never cut short.
+    lstFiles->setTextElideMode(Qt::ElideNone);
     lstFiles->setGeometry(20, 60, 720, 400);
 
     lblCreati = new QLabel(QStringLiteral("Sono stati creati 0 corsi."), panel);

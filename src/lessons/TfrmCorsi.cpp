@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "CourseFile.h"
+#include "ElidedLabel.h"
 #include "Formats.h"
 #include "HintLine.h"
 #include "ImageButtons.h"
@@ -165,10 +166,12 @@ void TfrmCorsi::buildToolbar(QWidget* panel) {
 }
 
 void TfrmCorsi::buildCard(QWidget* panel) {
-    lblNome = new QLabel(QStringLiteral("Nome Corso"), panel);
+    // A long course name keeps its beginning in sight.
+    lblNome = new ElidedLabel(QStringLiteral("Nome Corso"), panel);
     lblNome->setObjectName(QStringLiteral("lblNome"));
     lblNome->setFont(ScreenLook::font(QStringLiteral("Verdana"), 16, true));
-    lblNome->setStyleSheet(QStringLiteral("color: yellow;"));
+    // Only the label itself: its tooltip keeps the tooltip colours.
+    lblNome->setStyleSheet(QStringLiteral("QLabel#lblNome { color: yellow; }"));
     lblNome->setAlignment(Qt::AlignCenter);
     lblNome->setGeometry(0, 66, 1000, 34);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CallerTargets.h"
+#include "ElidedLabel.h"
 #include "LessonRecord.h"
 
 #include <QHash>
@@ -49,7 +50,7 @@ public:
     QLineEdit* txtNote;
     QCheckBox* chkConfermata;
     QLabel* lblPosizione;
-    QLabel* lblNome;
+    ElidedLabel* lblNome;
     QLabel* lblFile;
     QLabel* panInfo;
     QPushButton* btnFocus;

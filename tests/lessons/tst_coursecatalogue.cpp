@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -32,6 +33,7 @@ private slots:
 
     void listsCourseFilesInOrderWithTheirCount();
     void openHandsTheCourseToTheEditor();
+    void aLongCourseNameStaysReadable();
     void openAndDeleteNeedARow_data();
     void openAndDeleteNeedARow();
     void deleteAskedFirst();
@@ -274,6 +276,33 @@ void TestCourseCatalogue::openHandsTheCourseToTheEditor() {
     QCOMPARE(corsi->lblFile->text(), env->file(" Salsa.gym"));
     QCOMPARE(corsi->lblNome->text(), QStringLiteral(" Salsa"));
     QVERIFY(!QFile::exists(env->file("Salsa.gym")));
+}
+
+void TestCourseCatalogue::aLongCourseNameStaysReadable() {
+    QString name;
+    while (name.size() < 240)
+        name += QStringLiteral("Corso avanzato di balli latino americani ");
+    name = name.left(240);
+    env->writeFile(name + ".gym", {});
+    for (const char* f : {"Bachata.gym", "cha cha.gym", "Salsa.gym", "Tango.GYM", "Zumba.gym"})
+        env->writeFile(f, {}); // short rows first
+    showList();
+    // The whole row is there to scroll to, not cut short.
+    QListWidgetItem* row = apri->lstFiles->item(2);
+    QCOMPARE(row->text(), name + ".gym");
+    QVERIFY(apri->lstFiles->visualItemRect(row).width() >=
+            apri->lstFiles->fontMetrics().horizontalAdvance(row->text()));
+    QVERIFY(apri->lstFiles->horizontalScrollBar()->maximum() > 0);
+
+    select(name + ".gym");
+    QTest::mouseClick(apri->btnApri, Qt::LeftButton);
+    QCOMPARE(corsi->lblNome->text(), name);
+    // The editor shows the beginning of the name and an ellipsis, within the label.
+    const QString shown = corsi->lblNome->shownText();
+    QVERIFY(shown.endsWith(u'…'));
+    QVERIFY(shown.size() > 20);
+    QVERIFY(name.startsWith(shown.chopped(1)));
+    QVERIFY(corsi->lblNome->fontMetrics().horizontalAdvance(shown) <= corsi->lblNome->width());
 }
 
 void TestCourseCatalogue::openAndDeleteNeedARow_data() {
