@@ -95,9 +95,11 @@ TfrmImc::TfrmImc(QWidget* parent) : QDialog(parent) {
     txtImc->setAlignment(Qt::AlignCenter);
     paintDarkRed(txtImc, QPalette::Text);
 
-    const QFont verdicts = ScreenLook::font(QStringLiteral("Verdana"), 12, true);
-    repDonna = label(panImc, QStringLiteral("repDonna"), QString(), QRect(40, 396, 260, 60));
-    repUomo = label(panImc, QStringLiteral("repUomo"), QString(), QRect(390, 396, 260, 60));
+    // Each verdict is one line, centred under its button; the labels are wide enough for the
+    // longest one.
+    const QFont verdicts = ScreenLook::font(QStringLiteral("Verdana"), 11, true);
+    repDonna = label(panImc, QStringLiteral("repDonna"), QString(), QRect(10, 396, 320, 60));
+    repUomo = label(panImc, QStringLiteral("repUomo"), QString(), QRect(360, 396, 320, 60));
     for (QLabel* verdict : {repDonna, repUomo}) {
         verdict->setAlignment(Qt::AlignCenter);
         verdict->setWordWrap(true);

@@ -17,6 +17,7 @@ private slots:
     void cleanup();
     void looksAsDesigned();
     void keyboardOrder();
+    void everyVerdictFitsOnOneLine();
     void typingRules();
     void enterMovesOnWithoutComputing();
     void compute_data();
@@ -85,6 +86,19 @@ void TestBmiScreen::looksAsDesigned() {
     QVERIFY(s.icoDonna->x() < s.icoUomo->x());
     QVERIFY(s.btnDonna->y() > s.icoDonna->y() && s.repDonna->y() > s.btnDonna->y());
     QVERIFY(s.btnAnnulla->x() < s.btnChiudi->x());
+}
+
+void TestBmiScreen::everyVerdictFitsOnOneLine() {
+    TfrmImc s;
+    using BodyMassIndex::Sex;
+    for (const double index : {10.0, 18.0, 20.0, 26.0, 28.0, 33.0, 36.0, 45.0, 55.0, 70.0}) {
+        for (const Sex sex : {Sex::Woman, Sex::Man}) {
+            QLabel* label = sex == Sex::Woman ? s.repDonna : s.repUomo;
+            const QString verdict = BodyMassIndex::verdict(index, sex);
+            QVERIFY2(label->fontMetrics().horizontalAdvance(verdict) <= label->contentsRect().width(),
+                     qPrintable(verdict));
+        }
+    }
 }
 
 void TestBmiScreen::keyboardOrder() {
