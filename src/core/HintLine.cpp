@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QWidget>
 
 namespace {
@@ -13,13 +14,13 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        // The background reacts to real pointer moves only: a screen appearing under a still
+        // Only a real pointer move sets or empties the line: a screen that appears under a still
         // pointer keeps its starting text.
-        const bool entered = event->type() == QEvent::Enter && !m_hint.isEmpty();
-        if (entered || event->type() == QEvent::MouseMove) {
+        if (event->type() == QEvent::MouseMove) {
             m_line->setText(m_hint);
-            // Consumed, so the background under the control does not empty the line again.
-            return event->type() == QEvent::MouseMove;
+            // Consumed, so the background under a control does not empty the line again; a drag
+            // with a button held still reaches the control.
+            return static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton;
         }
         return false;
     }

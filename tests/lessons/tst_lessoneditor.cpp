@@ -704,11 +704,10 @@ void TestLessonEditor::hints() {
     QCOMPARE(corsi->panInfo->text(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
     QWidget* w = control == u"TfrmCorsi" ? corsi.get() : corsi->findChild<QWidget*>(control);
     QVERIFY(w);
-    // Entering alone never empties the line: the screen may appear under a still pointer.
+    // Entering alone changes nothing: the screen may appear under a still pointer.
     QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
     QApplication::sendEvent(w, &enter);
-    if (!hint.isEmpty())
-        QCOMPARE(corsi->panInfo->text(), hint);
+    QCOMPARE(corsi->panInfo->text(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
     QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), w->mapToGlobal(QPointF(1, 1)), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w, &move);
