@@ -331,15 +331,19 @@ void TfrmCorsi::clearCard() {
 }
 
 void TfrmCorsi::showCard(const TSchedaLezione& card, qint64 position) {
-    txtTipo->setText(card.Tipo);
-    txtData->setText(card.Data);
-    txtOraInizio->setText(card.OraInizio);
-    txtOraFine->setText(card.OraFine);
-    txtIstruttore->setText(card.Istruttore);
+    const auto show = [](QLineEdit* field, const QString& text) {
+        field->setText(text);
+        field->setCursorPosition(0); // a long text reads from its start, not scrolled to its end
+    };
+    show(txtTipo, card.Tipo);
+    show(txtData, card.Data);
+    show(txtOraInizio, card.OraInizio);
+    show(txtOraFine, card.OraFine);
+    show(txtIstruttore, card.Istruttore);
     txtPartecipanti->setStoredText(card.Partecipanti);
-    txtTotale->setText(card.Totale);
-    txtLocation->setText(card.Location);
-    txtNote->setText(card.Note);
+    show(txtTotale, card.Totale);
+    show(txtLocation, card.Location);
+    show(txtNote, card.Note);
     if (const std::optional<bool> confirmed = LessonRecord::confirmedFlag(card.Confermata))
         chkConfermata->setChecked(*confirmed);
     lblPosizione->setText(QString::number(position));

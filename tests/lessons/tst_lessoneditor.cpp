@@ -218,6 +218,7 @@ void TestLessonEditor::shownCardFillsEveryFieldAndTheTickRule() {
     TSchedaLezione odd = lesson(2);
     odd.Confermata = QStringLiteral("si"); // only other software writes this
     odd.Tipo = QStringLiteral("  Tango  ");
+    odd.Note = QStringLiteral("Inizio della nota, ") + QString(480, u'x');
     env->writeFile("Salsa.gym", LessonRecord::encode(lesson(2)) + LessonRecord::encode(odd) +
                                     LessonRecord::encode(lesson(3)));
     click(corsi->cmdPrimo);
@@ -234,7 +235,8 @@ void TestLessonEditor::shownCardFillsEveryFieldAndTheTickRule() {
     QCOMPARE(corsi->txtTotale->text(), odd.Totale);
     QCOMPARE(corsi->txtLocation->text(), odd.Location);
     QCOMPARE(corsi->txtNote->text(), odd.Note);
-    QVERIFY(corsi->chkConfermata->isChecked()); // "si" keeps the tick of the card before
+    QCOMPARE(corsi->txtNote->cursorPosition(), 0); // a long text shows its start
+    QVERIFY(corsi->chkConfermata->isChecked());    // "si" keeps the tick of the card before
     click(corsi->cmdAvanti);
     QVERIFY(!corsi->chkConfermata->isChecked()); // "No"
     click(corsi->cmdIndietro);
