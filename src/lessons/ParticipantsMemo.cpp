@@ -2,11 +2,14 @@
 
 #include "LessonRecord.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <algorithm>
 
 namespace {
 // A line break costs two characters in the stored form (CR LF).
@@ -80,4 +83,13 @@ void ParticipantsMemo::insertFromMimeData(const QMimeData* source) {
             break;
     }
     insertPlainText(kept.join(u'\n'));
+}
+
+void ParticipantsMemo::inputMethodEvent(QInputMethodEvent* event) {
+    // Characters composed from several keys are typed too: they stop where the room ends.
+    const qsizetype left = std::max<qsizetype>(0, room());
+    if (event->commitString().size() > left)
+        event->setCommitString(event->commitString().left(left), event->replacementStart(),
+                               event->replacementLength());
+    QPlainTextEdit::inputMethodEvent(event);
 }

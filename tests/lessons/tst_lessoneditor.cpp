@@ -602,6 +602,11 @@ void TestLessonEditor::participantsMemo() {
     QTest::keyClick(memo, Qt::Key_Backspace);
     QTest::keyClick(memo, Qt::Key_Return); // would need two
     QCOMPARE(memo->storedText().size(), 4999);
+    QInputMethodEvent composed; // characters composed from several keys
+    composed.setCommitString(u"éè"_qs);
+    QApplication::sendEvent(memo, &composed);
+    QCOMPARE(memo->storedText().size(), 5000);
+    QVERIFY(memo->storedText().endsWith(u"\r\naé"_qs));
 
     memo->clear();
     QApplication::clipboard()->setText(QStringLiteral("uno\r\ndue\rtre"));
