@@ -30,17 +30,16 @@ FrameSource::StartResult CameraFrameSource::start() {
     m_camera = std::make_unique<QCamera>(device);
     m_session->setCamera(m_camera.get());
     m_session->setVideoSink(m_sink.get());
-    // Direct: the frame is converted on the thread that captured it and then waits there until
-    // the user-interface thread has taken it.
+    // Direct: the capture thread waits here until the user-interface thread has taken the
+    // frame. The bitmap is made there as well, where the frame converter may use the graphics
+    // context of the user-interface thread.
     FrameHandOver* handOver = m_handOver;
     connect(
         m_sink.get(), &QVideoSink::videoFrameChanged, handOver,
         [handOver](const QVideoFrame& frame) {
             if (!handOver->isOpen() || !frame.isValid())
                 return;
-            const QImage image = frame.toImage();
-            if (!image.isNull())
-                handOver->deliver(image);
+            handOver->deliver(FrameHandOver::Maker([frame] { return frame.toImage(); }));
         },
         Qt::DirectConnection);
     // Queued onto this object's thread whatever thread reports it.

@@ -6,9 +6,13 @@
 FrameHandOver::FrameHandOver(QObject* parent) : QObject(parent) {}
 
 void FrameHandOver::deliver(const QImage& frame) {
+    deliver(Maker([frame] { return frame; }));
+}
+
+void FrameHandOver::deliver(Maker make) {
     if (QThread::currentThread() == thread()) {
         if (isOpen())
-            emit frameReady(frame);
+            show(make);
         return;
     }
     QMutexLocker lock(&m_mutex);
@@ -17,20 +21,26 @@ void FrameHandOver::deliver(const QImage& frame) {
     const quint64 generation = m_generation;
     const quint64 ticket = ++m_posted;
     QMetaObject::invokeMethod(
-        this, [this, frame, generation, ticket] { take(frame, generation, ticket); }, Qt::QueuedConnection);
+        this, [this, make, generation, ticket] { take(make, generation, ticket); }, Qt::QueuedConnection);
     ++m_waiting;
     while (m_open && m_generation == generation && m_done < ticket)
         m_taken.wait(&m_mutex);
     --m_waiting;
 }
 
-void FrameHandOver::take(const QImage& frame, quint64 generation, quint64 ticket) {
+void FrameHandOver::show(const Maker& make) {
+    const QImage frame = make();
+    if (!frame.isNull())
+        emit frameReady(frame);
+}
+
+void FrameHandOver::take(const Maker& make, quint64 generation, quint64 ticket) {
     {
         QMutexLocker lock(&m_mutex);
         if (!m_open || generation != m_generation)
             return;
     }
-    emit frameReady(frame);
+    show(make);
     QMutexLocker lock(&m_mutex);
     m_done = qMax(m_done, ticket);
     m_taken.wakeAll();

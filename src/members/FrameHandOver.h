@@ -5,9 +5,13 @@
 #include <QObject>
 #include <QWaitCondition>
 
+#include <functional>
+
 // Carries camera frames from the capture thread to the user-interface thread, one at a time:
 // deliver() returns only once the user-interface thread has taken the frame, so the capture
 // thread never runs ahead of the display and the bitmaps are touched by one thread alone.
+// A frame can travel as the work that makes its bitmap, which then runs on the user-interface
+// thread too: the capture thread does no picture work at all.
 // close() releases a capture thread that is waiting and drops every later frame, so switching
 // the camera off from the user-interface thread can never wait on a capture thread that is
 // itself waiting for the user-interface thread.
@@ -19,6 +23,10 @@ public:
 
     // Any thread. On the user-interface thread the frame is taken at once.
     void deliver(const QImage& frame);
+    // The same, with the bitmap made on the user-interface thread by `make`; a null result is
+    // dropped.
+    using Maker = std::function<QImage()>;
+    void deliver(Maker make);
 
     // User-interface thread.
     void open();
@@ -32,7 +40,8 @@ signals:
     void frameReady(const QImage& frame);
 
 private:
-    void take(const QImage& frame, quint64 generation, quint64 ticket);
+    void take(const Maker& make, quint64 generation, quint64 ticket);
+    void show(const Maker& make);
 
     mutable QMutex m_mutex;
     QWaitCondition m_taken;

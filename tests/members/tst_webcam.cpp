@@ -102,6 +102,7 @@ private slots:
 
     void framesAreHandedOverFromTheCaptureThread();
     void handOverDropsFramesAfterClosing();
+    void bitmapsAreMadeOnTheUserInterfaceThread();
     void importDependsOnTheToken_data();
     void importDependsOnTheToken();
     void importWithoutCaptureGivesTheCameraPicture();
@@ -193,6 +194,33 @@ void TestWebCam::handOverDropsFramesAfterClosing() {
     handOver.open();
     handOver.deliver(frame(4)); // the user-interface thread takes its own frames at once
     QCOMPARE(shown, 1);
+}
+
+void TestWebCam::bitmapsAreMadeOnTheUserInterfaceThread() {
+    // The camera hands over the work that makes each bitmap: it must run where the bitmaps live,
+    // never on the capture thread. A frame that gives no bitmap is dropped.
+    FrameHandOver handOver;
+    QList<QSize> shown;
+    connect(&handOver, &FrameHandOver::frameReady, &handOver,
+            [&](const QImage& image) { shown.append(image.size()); });
+    handOver.open();
+    QMutex lock;
+    QList<QThread*> makers;
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        for (int i = 0; i < 4; ++i) {
+            handOver.deliver(FrameHandOver::Maker([&, i] {
+                QMutexLocker locked(&lock);
+                makers.append(QThread::currentThread());
+                return i == 2 ? QImage() : frame(i);
+            }));
+        }
+        done = true;
+    });
+    QTRY_VERIFY(done);
+    worker.join();
+    QCOMPARE(makers, QList<QThread*>(4, QThread::currentThread()));
+    QCOMPARE(shown, (QList<QSize>{frame(0).size(), frame(1).size(), frame(3).size()}));
 }
 
 void TestWebCam::importDependsOnTheToken_data() {
