@@ -1,5 +1,6 @@
 #include "AttachmentFolder.h"
 
+#include "Cp1252.h"
 #include "Messages.h"
 #include "ProgramFolder.h"
 #include "TextRules.h"
@@ -48,6 +49,23 @@ QString fileFor(const QString& storedName) {
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
         return {};
     return path() + u'/' + name;
+}
+
+QString storableName(const QString& fileName) {
+    QString name = fileName.normalized(QString::NormalizationForm_C);
+    if (Cp1252::canEncode(name))
+        return name;
+    QString kept;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        // A character outside the basic plane is two code units and becomes a single '_'.
+        const bool pair =
+            name.at(i).isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate();
+        const QString one = name.mid(i, pair ? 2 : 1);
+        kept += Cp1252::canEncode(one) ? one : QStringLiteral("_");
+        if (pair)
+            ++i;
+    }
+    return kept;
 }
 
 AttachResult attach(QWidget* parent, const QString& source, const QString& name) {

@@ -15,6 +15,11 @@ QString path();
 // damaged or hand-edited archive holds one) is dropped. Empty when nothing is left of the name.
 QString fileFor(const QString& storedName);
 
+// The name a chosen file is attached under: the card stores names in the archive's 8-bit
+// character set, so a character it lacks becomes '_' (composed accents first joined to their
+// letter), and the stored name still finds the copy in the folder.
+QString storableName(const QString& fileName);
+
 enum class AttachResult { Copied, KeptExisting, Failed };
 // Copies `source` into the folder under `name` (creating the folder), asking before replacing a
 // file of that name. A failed copy leaves any earlier file of that name intact.

@@ -150,7 +150,7 @@ void TfrmAllegaCartella::btnSfogliaClick(int slot) {
                                                  QStringLiteral("Tutti i file (*)"));
     if (source.isEmpty())
         return;
-    const QString name = QFileInfo(source).fileName();
+    const QString name = AttachmentFolder::storableName(QFileInfo(source).fileName());
     slotControls()[slot].file->setText(name);
     // Whatever happens, the slot names the chosen file; no message is shown.
     AttachmentFolder::attach(this, source, name);

@@ -1,6 +1,7 @@
 #include "AttachmentFolder.h"
 #include "CallerTargets.h"
 #include "ClickableLabel.h"
+#include "Cp1252.h"
 #include "TestEnv.h"
 #include "TfrmAllegaCartella.h"
 
@@ -44,6 +45,8 @@ private slots:
 
     void browseCopiesIntoTheFolder_data();
     void browseCopiesIntoTheFolder();
+    void chosenNameIsOneTheCardCanStore_data();
+    void chosenNameIsOneTheCardCanStore();
     void sameNameAsksBeforeReplacing_data();
     void sameNameAsksBeforeReplacing();
     void cancelledBrowseChangesNothing();
@@ -106,6 +109,35 @@ void TestAttach::browseCopiesIntoTheFolder() {
     QCOMPARE(m_env->readFile("Documenti_Allegati/certificato.pdf"), content);
     QCOMPARE(QDir(m_env->file("Documenti_Allegati")).entryList(QDir::Files), QStringList{"certificato.pdf"});
     QVERIFY(m_env->messages.isEmpty());
+}
+
+void TestAttach::chosenNameIsOneTheCardCanStore_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("attached");
+    QTest::newRow("code page letters")
+        << QStringLiteral("ricevuta € città.pdf") << QStringLiteral("ricevuta € città.pdf");
+    QTest::newRow("accent composed apart")
+        << QStringLiteral("citta\u0300.pdf") << QStringLiteral("città.pdf");
+    QTest::newRow("other alphabet") << QStringLiteral("договор.pdf") << QStringLiteral("_______.pdf");
+    QTest::newRow("outside the basic plane")
+        << QStringLiteral("foto \U0001F600.jpg") << QStringLiteral("foto _.jpg");
+}
+
+void TestAttach::chosenNameIsOneTheCardCanStore() {
+    // The card keeps names in the archive's code page: the copy must lie under the name the card
+    // will give back, or Apri would never find it again.
+    QFETCH(QString, chosen);
+    QFETCH(QString, attached);
+    QVERIFY(QFile(m_env->file("scelti/" + chosen)).open(QIODevice::WriteOnly));
+    m_env->dialogAnswers << m_env->file("scelti/" + chosen);
+    TfrmAllegaCartella screen;
+    screen.lblMemory->setText(QStringLiteral("tiratori"));
+    screen.show();
+    QTest::mouseClick(screen.btnSfoglia01, Qt::LeftButton);
+    QCOMPARE(screen.txtFile01->text(), attached);
+    QCOMPARE(QDir(m_env->file("Documenti_Allegati")).entryList(QDir::Files), QStringList{attached});
+    QTest::mouseClick(screen.btnApplica, Qt::LeftButton);
+    QCOMPARE(Cp1252::decode(Cp1252::encode(m_card.values[0].file)), attached);
 }
 
 void TestAttach::sameNameAsksBeforeReplacing_data() {
