@@ -1,5 +1,6 @@
 #include "Messages.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -45,10 +46,14 @@ bool show(QWidget* parent, Messages::Kind kind, const QString& text) {
         box.setDefaultButton(QMessageBox::Ok);
     }
     const bool yes = box.exec() == QMessageBox::Yes;
-    // The screen that asked gets the keyboard back, so the field that takes the focus after a
-    // message shows its focus mark without the user having to click it first.
-    if (parent && parent->window()->isVisible())
-        parent->window()->activateWindow();
+    // The keyboard goes back to the window on top, the dialog still open or else the screen that
+    // asked, so the field that takes the focus after a message shows its focus mark without the
+    // user having to click it first.
+    QWidget* back = QApplication::activeModalWidget();
+    if (!back && parent)
+        back = parent->window();
+    if (back && back->isVisible())
+        back->activateWindow();
     return yes;
 }
 

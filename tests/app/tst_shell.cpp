@@ -18,6 +18,7 @@
 
 #include <QCalendarWidget>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -86,6 +87,7 @@ private slots:
     void fullStopRule_data();
     void fullStopRule();
     void uncaughtErrorsShowAPlainMessage();
+    void messageBoxLeavesAnOpenDialogOnTop();
 };
 
 void TestShell::cleanup() {
@@ -417,6 +419,30 @@ void TestShell::uncaughtErrorsShowAPlainMessage() {
     QCOMPARE(env.messages.size(), 1);
     QCOMPARE(env.messages[0].kind, Messages::Kind::Plain);
     QCOMPARE(env.messages[0].text, QStringLiteral("Disco pieno."));
+}
+
+void TestShell::messageBoxLeavesAnOpenDialogOnTop() {
+    TestEnv env;
+    Messages::setHandlerForTesting({}); // the real box
+    QWidget screen;
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowActive(&screen));
+    QDialog dialog(&screen);
+    QWidget* activeAfterBox = nullptr;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            box->button(QMessageBox::Ok)->click();
+        });
+        // A message about the screen below while the dialog is still open over it.
+        Messages::warning(&screen, QStringLiteral("Attenzione: prova."));
+        QCoreApplication::processEvents();
+        activeAfterBox = QApplication::activeWindow();
+        dialog.accept();
+    });
+    dialog.exec();
+    QCOMPARE(activeAfterBox, &dialog);
 }
 
 int main(int argc, char** argv) {
