@@ -1,5 +1,6 @@
 #include "CheckFieldKeys.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -43,6 +44,16 @@ void CheckFieldKeys::putText(QLineEdit* field, const QString& text, int limit) {
 }
 
 bool CheckFieldKeys::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::InputMethod && m_typing == Typing::DigitsOnly) {
+        // A character composed from several keys (a dead key, an input method) is typed too:
+        // only its digits get through.
+        auto* composed = static_cast<QInputMethodEvent*>(event);
+        QString digits = composed->commitString();
+        digits.removeIf([](QChar c) { return c < u'0' || c > u'9'; });
+        if (digits != composed->commitString())
+            composed->setCommitString(digits, composed->replacementStart(), composed->replacementLength());
+        return false;
+    }
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);

@@ -2,6 +2,7 @@
 #include "TfrmImc.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -121,6 +122,10 @@ void TestBmiScreen::typingRules() {
     QCOMPARE(s->txtPeso->text(), "705");
     QTest::keyClick(s->txtPeso, Qt::Key_Left);
     QTest::keyClick(s->txtPeso, Qt::Key_Backspace);
+    QCOMPARE(s->txtPeso->text(), "75");
+    QInputMethodEvent composed; // a dead key or an input method
+    composed.setCommitString(u"½à"_qs);
+    QApplication::sendEvent(s->txtPeso, &composed);
     QCOMPARE(s->txtPeso->text(), "75");
     QTest::keyClicks(s->txtStatura, "1234567890");
     QCOMPARE(s->txtStatura->text(), "12345678");

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -102,6 +103,11 @@ void TestVatNumberScreen::onlyDigitsCanBeTyped() {
     QApplication::clipboard()->setText("ABC");
     QTest::keyClick(s->txtPartitaIva, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(s->txtPartitaIva->text(), "123469");
+    QInputMethodEvent composed; // a dead key or an input method
+    composed.setCommitString(u"è8"_qs);
+    QApplication::sendEvent(s->txtPartitaIva, &composed);
+    QCOMPARE(s->txtPartitaIva->text(), "1234698");
+    s->txtPartitaIva->backspace();
     QTest::keyClicks(s->txtPartitaIva, "1234567890");
     QCOMPARE(s->txtPartitaIva->text(), "12346912345"); // 11 at most
 }
