@@ -1,6 +1,7 @@
 #include "AttachmentFolder.h"
 
 #include "Cp1252.h"
+#include "MemberRecord.h"
 #include "Messages.h"
 #include "ProgramFolder.h"
 #include "TextRules.h"
@@ -51,10 +52,25 @@ QString fileFor(const QString& storedName) {
     return path() + u'/' + name;
 }
 
-QString storableName(const QString& fileName) {
-    QString name = fileName.normalized(QString::NormalizationForm_C);
-    if (Cp1252::canEncode(name))
+namespace {
+
+// A name longer than the card's field keeps its end, the extension that says how to open it.
+QString fitted(const QString& name) {
+    const int capacity = MemberRecord::layout(MemberRecord::File01).capacity;
+    if (TextRules::trimmed(name).size() <= capacity)
         return name;
+    const QString trimmed = TextRules::trimmed(name);
+    const QString suffix = QFileInfo(trimmed).suffix();
+    const qsizetype tail = suffix.isEmpty() || suffix.size() >= capacity / 2 ? 0 : suffix.size() + 1;
+    return TextRules::trimmed(trimmed.left(capacity - tail)) + trimmed.right(tail);
+}
+
+} // namespace
+
+QString storableName(const QString& fileName) {
+    const QString name = fileName.normalized(QString::NormalizationForm_C);
+    if (Cp1252::canEncode(name))
+        return fitted(name);
     QString kept;
     for (qsizetype i = 0; i < name.size(); ++i) {
         // A character outside the basic plane is two code units and becomes a single '_'.
@@ -65,7 +81,7 @@ QString storableName(const QString& fileName) {
         if (pair)
             ++i;
     }
-    return kept;
+    return fitted(kept);
 }
 
 AttachResult attach(QWidget* parent, const QString& source, const QString& name) {

@@ -16,8 +16,9 @@ QString path();
 QString fileFor(const QString& storedName);
 
 // The name a chosen file is attached under: the card stores names in the archive's 8-bit
-// character set, so a character it lacks becomes '_' (composed accents first joined to their
-// letter), and the stored name still finds the copy in the folder.
+// character set and up to the length of its field, so a character the set lacks becomes '_'
+// (composed accents first joined to their letter) and a longer name is shortened before its
+// extension; the stored name then still finds the copy in the folder.
 QString storableName(const QString& fileName);
 
 enum class AttachResult { Copied, KeptExisting, Failed };

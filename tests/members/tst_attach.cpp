@@ -119,6 +119,9 @@ void TestAttach::chosenNameIsOneTheCardCanStore_data() {
     QTest::newRow("accent composed apart")
         << QStringLiteral("citta\u0300.pdf") << QStringLiteral("città.pdf");
     QTest::newRow("other alphabet") << QStringLiteral("договор.pdf") << QStringLiteral("_______.pdf");
+    const QString longBase(251, u'a');
+    QTest::newRow("longer than the card keeps")
+        << longBase + QStringLiteral(".pdf") << QString(246, u'a') + QStringLiteral(".pdf");
     QTest::newRow("outside the basic plane")
         << QStringLiteral("foto \U0001F600.jpg") << QStringLiteral("foto _.jpg");
 }
