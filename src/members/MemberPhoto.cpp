@@ -25,6 +25,15 @@ bool isCardNumber(const QString& text) {
     return true;
 }
 
+// The picture as a viewer shows it: a camera's portrait photo is stored lying on its side with
+// a note to turn it, and the turn is applied here, since the JPEG written later keeps no note.
+QImage decode(const QString& path) {
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
+    return reader.read();
+}
+
 bool encode(const QImage& picture, const QString& path, const QByteArray& format) {
     if (picture.isNull())
         return false;
@@ -73,9 +82,7 @@ QImage readFile(const QString& position) {
     const QString path = filePath(position);
     if (path.isEmpty())
         return {};
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    return reader.read();
+    return decode(path);
 }
 
 QImage loadFromDisk(QWidget* parent, bool* chosen) {
@@ -85,9 +92,7 @@ QImage loadFromDisk(QWidget* parent, bool* chosen) {
     *chosen = !path.isEmpty();
     if (path.isEmpty())
         return {};
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    return reader.read();
+    return decode(path);
 }
 
 SaveResult saveToDisk(QWidget* parent, const QImage& picture) {

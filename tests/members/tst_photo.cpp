@@ -30,6 +30,20 @@ QByteArray encoded(const QImage& image, const char* format) {
     return bytes;
 }
 
+// A JPEG as a camera writes a portrait photo: the pixels lying on their side and an EXIF note
+// (orientation 6) to turn them a quarter clockwise.
+QByteArray turnedByItsCamera(const QByteArray& jpeg) {
+    QByteArray tiff("MM\x00\x2a\x00\x00\x00\x08", 8); // big-endian header, first directory at 8
+    tiff += QByteArray("\x00\x01", 2);                // one entry:
+    tiff += QByteArray("\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00", 12); // Orientation = 6
+    tiff += QByteArray(4, '\0');                                                // no next directory
+    const QByteArray app1 = QByteArray("Exif\0\0", 6) + tiff;
+    QByteArray segment("\xff\xe1", 2);
+    segment += char((app1.size() + 2) >> 8);
+    segment += char((app1.size() + 2) & 0xff);
+    return jpeg.left(2) + segment + app1 + jpeg.mid(2);
+}
+
 // The editor's photo controls, as the member card editor lays them out.
 struct PhotoHost {
     QWidget editor;
@@ -211,6 +225,8 @@ void TestPhoto::loadFromDisk_data() {
     QTest::addColumn<QSize>("shown"); // (0,0): the placeholder
     QTest::newRow("jpeg") << encoded(sample({120, 90}), "jpg") << QSize(120, 90);
     QTest::newRow("bitmap") << encoded(sample({50, 60}), "bmp") << QSize(50, 60);
+    QTest::newRow("portrait from a camera")
+        << turnedByItsCamera(encoded(sample({120, 90}), "jpg")) << QSize(90, 120);
     QTest::newRow("undecodable") << QByteArray("garbage") << QSize();
 }
 
