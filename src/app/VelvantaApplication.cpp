@@ -2,10 +2,20 @@
 
 #include "Messages.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
 #include <exception>
 
 VelvantaApplication::VelvantaApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Velvanta"));
+    // Qt's own dialogs (file dialogs, standard buttons) in Italian, where the system has the
+    // translation; without it they stay in English and nothing else changes.
+    auto* translator = new QTranslator(this);
+    if (translator->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(translator);
 }
 
 QString VelvantaApplication::withFullStop(const QString& text) {

@@ -1,5 +1,6 @@
 #include "Messages.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QWidget>
@@ -45,6 +46,15 @@ bool show(QWidget* parent, Messages::Kind kind, const QString& text) {
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Ok);
     }
+    // The boxes speak Italian whatever translations the system has.
+    const std::pair<QMessageBox::StandardButton, const char16_t*> captions[] = {
+        {QMessageBox::Yes, u"Sì"},
+        {QMessageBox::No, u"No"},
+        {QMessageBox::Ok, u"OK"},
+        {QMessageBox::Cancel, u"Annulla"}};
+    for (const auto& [button, caption] : captions)
+        if (QAbstractButton* b = box.button(button))
+            b->setText(QString::fromUtf16(caption));
     const bool yes = box.exec() == QMessageBox::Yes;
     // The keyboard goes back to the window on top, the dialog still open or else the screen that
     // asked, so the field that takes the focus after a message shows its focus mark without the

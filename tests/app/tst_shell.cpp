@@ -84,6 +84,8 @@ private slots:
     void helpTextsAreComposedNotRepeated();
     void helpScreenShowsTopicAndOpensTheManual();
 
+    void realMessageBoxesSpeakItalian_data();
+    void realMessageBoxesSpeakItalian();
     void fullStopRule_data();
     void fullStopRule();
     void uncaughtErrorsShowAPlainMessage();
@@ -386,6 +388,68 @@ void TestShell::helpScreenShowsTopicAndOpensTheManual() {
     TfrmGuida::showTopic(&owner, HelpTopic::Lessons);
     const QString manual = u'"' + env.folder() + QStringLiteral("Guida.pdf\"");
     QCOMPARE(env.opened, (QStringList{manual, manual}));
+}
+
+void TestShell::realMessageBoxesSpeakItalian_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<int>("icon");
+    QTest::newRow("warning") << int(Messages::Kind::Warning) << QStringList{"OK", "Annulla"}
+                             << int(QMessageBox::Warning);
+    QTest::newRow("information") << int(Messages::Kind::Information) << QStringList{"OK", "Annulla"}
+                                 << int(QMessageBox::Information);
+    QTest::newRow("error") << int(Messages::Kind::Error) << QStringList{"OK", "Annulla"}
+                           << int(QMessageBox::Critical);
+    QTest::newRow("confirmation") << int(Messages::Kind::Confirmation) << QStringList{"Sì", "No"}
+                                  << int(QMessageBox::Question);
+    QTest::newRow("plain") << int(Messages::Kind::Plain) << QStringList{"OK"} << int(QMessageBox::NoIcon);
+}
+
+void TestShell::realMessageBoxesSpeakItalian() {
+    QFETCH(int, kind);
+    QFETCH(QStringList, buttons);
+    QFETCH(int, icon);
+    TestEnv env;
+    Messages::setHandlerForTesting({}); // the real boxes
+    QWidget owner;
+    owner.setWindowTitle(QStringLiteral(" Velvanta - Archivio Iscritti"));
+    owner.show();
+    QStringList shown;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QCOMPARE(box->windowTitle(), owner.windowTitle());
+        QCOMPARE(box->text(), QStringLiteral("Testo"));
+        QCOMPARE(int(box->icon()), icon);
+        for (QAbstractButton* b : box->buttons())
+            shown.append(b->text());
+        QAbstractButton* first =
+            box->button(kind == int(Messages::Kind::Confirmation) ? QMessageBox::Yes : QMessageBox::Ok);
+        QVERIFY(first);
+        first->click();
+    });
+    bool answer = false;
+    switch (Messages::Kind(kind)) {
+    case Messages::Kind::Warning:
+        Messages::warning(&owner, QStringLiteral("Testo"));
+        break;
+    case Messages::Kind::Information:
+        Messages::information(&owner, QStringLiteral("Testo"));
+        break;
+    case Messages::Kind::Error:
+        Messages::error(&owner, QStringLiteral("Testo"));
+        break;
+    case Messages::Kind::Confirmation:
+        answer = Messages::confirm(&owner, QStringLiteral("Testo"));
+        break;
+    case Messages::Kind::Plain:
+        Messages::plain(&owner, QStringLiteral("Testo"));
+        break;
+    }
+    std::sort(shown.begin(), shown.end());
+    std::sort(buttons.begin(), buttons.end());
+    QCOMPARE(shown, buttons);
+    QCOMPARE(answer, kind == int(Messages::Kind::Confirmation));
 }
 
 void TestShell::fullStopRule_data() {
