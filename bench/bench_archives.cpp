@@ -1,0 +1,135 @@
+// Scans of the two archive kinds, decoding every card, against a plain block read of the same
+// file: member archives of 1,000 / 10,000 / 100,000 cards and a course of 10,000 lessons.
+// Read the figures as ratios within one run.
+#include "CourseFile.h"
+#include "MemberArchive.h"
+#include "MemberRecord.h"
+#include "ProgramFolder.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QTemporaryDir& folder() {
+    static QTemporaryDir dir;
+    return dir;
+}
+
+qint64 plainRead(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    static QByteArray block(1 << 20, '\0');
+    qint64 sum = 0, n;
+    while ((n = file.read(block.data(), block.size())) > 0)
+        sum += n + block[0];
+    return sum;
+}
+
+// A folder per size, holding Archivio_Iscritti.pro with that many cards.
+QString memberFolder(qint64 cards) {
+    const QString dir = folder().filePath(QStringLiteral("members_%1").arg(cards));
+    if (QFile::exists(dir + QStringLiteral("/Archivio_Iscritti.pro")))
+        return dir;
+    QDir().mkpath(dir);
+    QFile file(dir + QStringLiteral("/Archivio_Iscritti.pro"));
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    MemberRecord card;
+    for (qint64 i = 0; i < cards; ++i) {
+        card.setValue(MemberRecord::Tiratore, QStringLiteral("Rossi Maria %1").arg(i));
+        card.setValue(MemberRecord::Studio, QStringLiteral("Salsa, bachata e tango argentino"));
+        card.setValue(MemberRecord::Cel, QStringLiteral("3331234567"));
+        card.setValue(MemberRecord::FineTes, QStringLiteral("31/08/2026"));
+        card.setValue(MemberRecord::Note, QString(200, u'n'));
+        file.write(card.toBytes());
+    }
+    return dir;
+}
+
+QString courseFile(qint64 lessons) {
+    const QString path = folder().filePath(QStringLiteral("Corso %1.gym").arg(lessons));
+    if (QFile::exists(path))
+        return path;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    TSchedaLezione card;
+    card.Tipo = QStringLiteral("Sequenze di passi");
+    card.Data = QStringLiteral("12/12/2026");
+    card.Istruttore = QStringLiteral("Bianchi Luca");
+    card.Partecipanti = QStringLiteral("Rossi Maria (cel. 3331234567)\r\n").repeated(20);
+    card.Confermata = QStringLiteral("No");
+    for (qint64 i = 0; i < lessons; ++i)
+        file.write(LessonRecord::encode(card));
+    return path;
+}
+
+void BM_MemberPlainRead(benchmark::State& state) {
+    const QString dir = memberFolder(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(plainRead(dir + QStringLiteral("/Archivio_Iscritti.pro")));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_MemberScanDecodeAll(benchmark::State& state) {
+    ProgramFolder::setPathForTesting(memberFolder(state.range(0)));
+    for (auto _ : state) {
+        const MemberArchive archive;
+        qint64 n = 0;
+        archive.scan([&](qint64, const MemberRecord& card) {
+            n += card.value(MemberRecord::Tiratore).size();
+            return true;
+        });
+        benchmark::DoNotOptimize(n);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_MemberScanTwoFields(benchmark::State& state) {
+    ProgramFolder::setPathForTesting(memberFolder(state.range(0)));
+    for (auto _ : state) {
+        const MemberArchive archive;
+        qint64 n = 0;
+        archive.scanRecords([&](qint64, const char* record) {
+            n += MemberRecord::readField(record, MemberRecord::Tiratore).size() +
+                 MemberRecord::readField(record, MemberRecord::FineTes).size();
+            return true;
+        });
+        benchmark::DoNotOptimize(n);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_CoursePlainRead(benchmark::State& state) {
+    const QString path = courseFile(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(plainRead(path));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_CourseScanDecodeAll(benchmark::State& state) {
+    const QString path = courseFile(state.range(0));
+    for (auto _ : state) {
+        const CourseFile course(path);
+        qint64 n = 0;
+        course.scan([&](qint64, const TSchedaLezione& card) {
+            n += card.Partecipanti.size();
+            return true;
+        });
+        benchmark::DoNotOptimize(n);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+} // namespace
+
+BENCHMARK(BM_MemberPlainRead)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemberScanDecodeAll)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemberScanTwoFields)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CoursePlainRead)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CourseScanDecodeAll)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
