@@ -8,8 +8,6 @@
 namespace Formats {
 
 QString date(const QDate& date);
-// Accepts d/M/yyyy with one or two digit day and month; invalid date otherwise.
-QDate parseDate(const QString& text);
 
 constexpr QChar kDecimalSeparator = u',';
 

@@ -14,7 +14,6 @@ class QWidget;
 namespace ScreenLook {
 
 inline const QColor kSteelBlue{0x46, 0x82, 0xB4};
-inline const QColor kYellow{0xFF, 0xFF, 0x00};
 inline const QColor kDarkBlue{0x00, 0x00, 0x8B};
 inline const QColor kOrange{0xFF, 0xA5, 0x00};
 

@@ -70,9 +70,7 @@ void TestTextRules::cp1252DecodesEveryByteAndBack() {
 void TestTextRules::datesAndDecimalsIgnoreTheSystemLocale() {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QCOMPARE(Formats::date(QDate(2024, 3, 1)), u"01/03/2024"_qs);
-    QCOMPARE(Formats::parseDate(u"5/3/2024"_qs), QDate(2024, 3, 5));
-    QVERIFY(!Formats::parseDate(u"31/02/2024"_qs).isValid());
-    QVERIFY(!Formats::parseDate(u"05/03/24"_qs).isValid());
+    QCOMPARE(Formats::date(QDate(2024, 12, 25)), u"25/12/2024"_qs);
     Formats::applyProcessWide();
     QCOMPARE(QLocale().decimalPoint(), u","_qs);
 }
