@@ -587,94 +587,49 @@ void TfrmTiratori::cmdSalvaClick() {
     Messages::information(this, position > 0 ? kUpdated : kInserted);
 }
 
-void TfrmTiratori::showFromArchive(const MemberArchive& archive, qint64 position) {
-    showCard(archive.read(position), position);
+void TfrmTiratori::navigate(EmptyArchive onEmpty, const std::function<qint64(qint64 count)>& pick) {
+    qint64 count = 0;
+    qint64 target = 0;
+    try {
+        const MemberArchive archive;
+        count = archive.count();
+        if (count > 0 && (target = pick(count)) > 0)
+            showCard(archive.read(target), target);
+    } catch (const FileError&) {
+        showArchiveFailure();
+        return;
+    }
+    if (target > 0) {
+        readPhotoFile();
+    } else if (count == 0 && onEmpty != EmptyArchive::Ignore) {
+        if (onEmpty == EmptyArchive::TellAndClearPosition)
+            lblPosizione->clear();
+        Messages::information(this, kEmptyArchive);
+    }
 }
 
 void TfrmTiratori::cmdPrimoClick() {
-    bool shown = false;
-    try {
-        const MemberArchive archive;
-        if (archive.count() > 0) {
-            showFromArchive(archive, 1);
-            shown = true;
-        }
-    } catch (const FileError&) {
-        showArchiveFailure();
-        return;
-    }
-    if (shown)
-        readPhotoFile();
-    else
-        Messages::information(this, kEmptyArchive);
+    navigate(EmptyArchive::Tell, [](qint64) { return qint64(1); });
 }
 
 void TfrmTiratori::cmdIndietroClick() {
+    // On the first card nothing happens, not even on an archive emptied meanwhile; from a new
+    // card (position 0) Previous shows the first card.
     const bool onFirst = TextRules::trimmed(lblPosizione->text()) == u"1";
     const qint64 p = shownPosition();
-    bool shown = false;
-    bool empty = false;
-    try {
-        const MemberArchive archive;
-        if (onFirst)
-            return;
-        if (archive.count() == 0) {
-            empty = true;
-        } else {
-            showFromArchive(archive, p == 0 ? 1 : p - 1);
-            shown = true;
-        }
-    } catch (const FileError&) {
-        showArchiveFailure();
-        return;
-    }
-    if (empty)
-        Messages::information(this, kEmptyArchive);
-    else if (shown)
-        readPhotoFile();
+    navigate(onFirst ? EmptyArchive::Ignore : EmptyArchive::Tell, [&](qint64) {
+        return onFirst ? 0 : p == 0 ? 1 : p - 1;
+    });
 }
 
 void TfrmTiratori::cmdAvantiClick() {
-    // A new card counts as position 0, so Next shows the first card.
+    // A new card counts as position 0, so Next shows the first card; on the last nothing happens.
     const qint64 p = shownPosition();
-    bool shown = false;
-    bool empty = false;
-    try {
-        const MemberArchive archive;
-        const qint64 count = archive.count();
-        if (count == 0) {
-            lblPosizione->clear();
-            empty = true;
-        } else if (p < count) {
-            showFromArchive(archive, p + 1);
-            shown = true;
-        }
-    } catch (const FileError&) {
-        showArchiveFailure();
-        return;
-    }
-    if (empty)
-        Messages::information(this, kEmptyArchive);
-    else if (shown)
-        readPhotoFile();
+    navigate(EmptyArchive::TellAndClearPosition, [&](qint64 count) { return p < count ? p + 1 : 0; });
 }
 
 void TfrmTiratori::cmdUltimoClick() {
-    bool shown = false;
-    try {
-        const MemberArchive archive;
-        if (const qint64 count = archive.count(); count > 0) {
-            showFromArchive(archive, count);
-            shown = true;
-        }
-    } catch (const FileError&) {
-        showArchiveFailure();
-        return;
-    }
-    if (shown)
-        readPhotoFile();
-    else
-        Messages::information(this, kEmptyArchive);
+    navigate(EmptyArchive::Tell, [](qint64 count) { return count; });
 }
 
 void TfrmTiratori::cmdGuidaClick() {

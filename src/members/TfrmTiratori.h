@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class MemberFieldRules;
 class MemberPhotoArea;
@@ -131,7 +132,10 @@ private:
     std::array<QLabel*, 6> attachmentLabels() const;
     // p: the trimmed lblPosizione, 0 for a new card.
     qint64 shownPosition() const;
-    void showFromArchive(const class MemberArchive& archive, qint64 position);
+    // What the navigation buttons share: open the archive, show the card `pick` chooses for the
+    // card count (0: none) and then its photo. An empty archive is told, unless onEmpty says not.
+    enum class EmptyArchive { Tell, TellAndClearPosition, Ignore };
+    void navigate(EmptyArchive onEmpty, const std::function<qint64(qint64 count)>& pick);
     void showArchiveFailure();
 
     void cmdNuovoClick();
