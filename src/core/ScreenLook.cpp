@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPalette>
+#include <QPushButton>
 #include <QWidget>
 
 namespace {
@@ -129,6 +130,14 @@ ClickableLabel* makeLink(QWidget* parent, const QString& text, const QString& ob
 void linkPictureTo(ClickableLabel* picture, ClickableLabel* link) {
     picture->installEventFilter(new LinkColourFilter(picture, link));
     QObject::connect(picture, &ClickableLabel::clicked, link, &ClickableLabel::clicked);
+}
+
+QPushButton* pushButton(QWidget* parent, const QString& objectName, const QString& text, const QRect& place) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(objectName);
+    b->setGeometry(place);
+    b->setAutoDefault(false);
+    return b;
 }
 
 QFont font(const QString& family, int pointSize, bool bold) {

@@ -7,6 +7,8 @@
 class ClickableLabel;
 class QFrame;
 class QLabel;
+class QPushButton;
+class QRect;
 class QWidget;
 
 // The shared look of the screens: gradients, fixed dialogs, the centred panel of the working
@@ -37,6 +39,9 @@ QFrame* addFocusMark(QWidget* field, const QString& objectName, int margin = 3);
 // held on it or on any of `pictures`, and dark blue again on release and when clicked.
 ClickableLabel* makeLink(QWidget* parent, const QString& text, const QString& objectName);
 void linkPictureTo(ClickableLabel* picture, ClickableLabel* link);
+
+// A named push button at a fixed place that never takes Enter as a default button.
+QPushButton* pushButton(QWidget* parent, const QString& objectName, const QString& text, const QRect& place);
 
 // Fonts by the names the screens give; fontconfig substitutes where a family is missing.
 QFont font(const QString& family, int pointSize, bool bold = false);

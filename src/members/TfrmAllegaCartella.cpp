@@ -30,14 +30,6 @@ QLineEdit* edit(QWidget* parent, const QString& name, const QRect& geometry) {
     return field;
 }
 
-QPushButton* button(QWidget* parent, const QString& name, const QString& text, const QRect& geometry) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setGeometry(geometry);
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 TfrmAllegaCartella::TfrmAllegaCartella(QWidget* parent) : QDialog(parent) {
@@ -91,9 +83,10 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* parent) : QDialog(parent) {
         (*cancels[i])->setGeometry(354, 30, 22, 22);
         (*cancels[i])->setPixmap(deleteIcon);
 
-        *browses[i] =
-            button(box, QStringLiteral("btnSfoglia") + n, QStringLiteral("Sfoglia..."), {384, 27, 86, 28});
-        *opens[i] = button(box, QStringLiteral("btnApri") + n, QStringLiteral("Apri"), {478, 27, 86, 28});
+        *browses[i] = ScreenLook::pushButton(box, QStringLiteral("btnSfoglia") + n,
+                                             QStringLiteral("Sfoglia..."), {384, 27, 86, 28});
+        *opens[i] = ScreenLook::pushButton(box, QStringLiteral("btnApri") + n, QStringLiteral("Apri"),
+                                           {478, 27, 86, 28});
         (*opens[i])->setEnabled(false);
 
         *descLabels[i] = caption(box, QStringLiteral("lblCampo0%1").arg(2 * i + 2), descCaptions[i], 10, 60);
@@ -105,9 +98,10 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* parent) : QDialog(parent) {
         connect(*files[i], &QLineEdit::textChanged, this, [this, i] { txtFileChange(i); });
     }
 
-    btnAnnulla = button(area, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), {306, 450, 126, 32});
-    btnApplica =
-        button(area, QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"), {440, 450, 154, 32});
+    btnAnnulla = ScreenLook::pushButton(area, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"),
+                                        {306, 450, 126, 32});
+    btnApplica = ScreenLook::pushButton(area, QStringLiteral("btnApplica"),
+                                        QStringLiteral("Applica e chiudi"), {440, 450, 154, 32});
     connect(btnApplica, &QPushButton::clicked, this, &TfrmAllegaCartella::btnApplicaClick);
     connect(btnAnnulla, &QPushButton::clicked, this, &TfrmAllegaCartella::btnAnnullaClick);
 

@@ -40,14 +40,6 @@ PictureBox* image(QWidget* parent, const QString& name) {
     return box;
 }
 
-QPushButton* button(QWidget* parent, const QString& name, const QString& text, const QRect& geometry) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setGeometry(geometry);
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 TfrmWebCam::TfrmWebCam(QWidget* parent) : QDialog(parent) {
@@ -66,17 +58,18 @@ TfrmWebCam::TfrmWebCam(QWidget* parent) : QDialog(parent) {
     imgBianco->setImage(webcam);
     imgTarget->setImage(picture(QStringLiteral("camera.svg")));
 
-    btnAccendi =
-        button(this, QStringLiteral("btnAccendi"), QStringLiteral("Accendi webcam"), {16, 312, 382, 34});
-    btnSpegni =
-        button(this, QStringLiteral("btnSpegni"), QStringLiteral("Spegni webcam"), {16, 352, 382, 34});
-    btnCattura =
-        button(this, QStringLiteral("btnCattura"), QStringLiteral("Cattura foto"), {408, 312, 188, 34});
-    btnSalvaFotogramma = button(this, QStringLiteral("btnSalvaFotogramma"),
-                                QStringLiteral("Salva foto su disco"), {603, 312, 188, 34});
-    btnImportaFoto = button(this, QStringLiteral("btnImportaFoto"), QStringLiteral("Importa foto in scheda"),
-                            {408, 352, 188, 34});
-    btnClose = button(this, QStringLiteral("btnClose"), QStringLiteral("Annulla"), {603, 352, 188, 34});
+    btnAccendi = ScreenLook::pushButton(this, QStringLiteral("btnAccendi"), QStringLiteral("Accendi webcam"),
+                                        {16, 312, 382, 34});
+    btnSpegni = ScreenLook::pushButton(this, QStringLiteral("btnSpegni"), QStringLiteral("Spegni webcam"),
+                                       {16, 352, 382, 34});
+    btnCattura = ScreenLook::pushButton(this, QStringLiteral("btnCattura"), QStringLiteral("Cattura foto"),
+                                        {408, 312, 188, 34});
+    btnSalvaFotogramma = ScreenLook::pushButton(this, QStringLiteral("btnSalvaFotogramma"),
+                                                QStringLiteral("Salva foto su disco"), {603, 312, 188, 34});
+    btnImportaFoto = ScreenLook::pushButton(this, QStringLiteral("btnImportaFoto"),
+                                            QStringLiteral("Importa foto in scheda"), {408, 352, 188, 34});
+    btnClose = ScreenLook::pushButton(this, QStringLiteral("btnClose"), QStringLiteral("Annulla"),
+                                      {603, 352, 188, 34});
     setTabOrder(btnAccendi, btnCattura);
     setTabOrder(btnCattura, btnSalvaFotogramma);
     setTabOrder(btnSalvaFotogramma, btnSpegni);
