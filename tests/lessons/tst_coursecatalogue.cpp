@@ -1,6 +1,7 @@
 #include "LessonRecord.h"
 #include "Screens.h"
 #include "TestEnv.h"
+#include "TypeText.h"
 #include "TfrmApriCatalogo.h"
 #include "TfrmCorsi.h"
 #include "TfrmCreaCatalogo.h"
@@ -53,17 +54,6 @@ private:
     std::unique_ptr<TfrmApriCatalogo> apri;
     std::unique_ptr<TfrmCorsi> corsi;
 };
-
-// Types each character as a key press, accented letters included (keyClicks takes ASCII only).
-static void typeText(QWidget* widget, const QString& text) {
-    for (const QChar c : text) {
-        if (c.unicode() < 128)
-            QTest::keyClick(widget, char(c.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(c.toUpper().unicode()), QString(c),
-                                Qt::NoModifier);
-    }
-}
 
 void TestCourseCatalogue::init() {
     env = std::make_unique<TestEnv>();

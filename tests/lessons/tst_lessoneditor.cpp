@@ -6,6 +6,7 @@
 #include "ProgramFolder.h"
 #include "Screens.h"
 #include "TestEnv.h"
+#include "TypeText.h"
 #include "TfrmCalendario.h"
 #include "TfrmCorsi.h"
 
@@ -79,17 +80,6 @@ static TSchedaLezione lesson(int i) {
     c.Note = QStringLiteral("Nota %1").arg(i);
     c.Confermata = LessonRecord::confirmedText(i % 2 == 0);
     return c;
-}
-
-// Types each character as a key press, accented letters included (keyClicks takes ASCII only).
-static void typeText(QWidget* widget, const QString& text) {
-    for (const QChar c : text) {
-        if (c.unicode() < 128)
-            QTest::keyClick(widget, char(c.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(c.toUpper().unicode()), QString(c),
-                                Qt::NoModifier);
-    }
 }
 
 void TestLessonEditor::init() {

@@ -3,6 +3,7 @@
 #include "MemberCards.h"
 #include "MemberFieldRules.h"
 #include "TfrmCalendario.h"
+#include "TypeText.h"
 
 #include <QCalendarWidget>
 #include <QLabel>
@@ -216,16 +217,6 @@ void TestMemberFields::typingRewritesText_data() {
     QTest::newRow("name as typed") << "txtTiratore" << " rossi " << 0 << "" << " rossi ";
 }
 // clang-format on
-
-// keyClicks takes ASCII only; other characters arrive as the key events a keyboard sends.
-static void typeText(QWidget* widget, const QString& text) {
-    for (const QChar c : text) {
-        if (c.unicode() < 128)
-            QTest::keyClick(widget, char(c.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
 
 void TestMemberFields::typingRewritesText() {
     QFETCH(QString, name);

@@ -1,7 +1,5 @@
 #include "TypeText.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QTest>
 
 void typeText(QWidget* widget, const QString& text) {
@@ -10,9 +8,7 @@ void typeText(QWidget* widget, const QString& text) {
             QTest::keyClick(widget, c.toLatin1());
             continue;
         }
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &press);
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &release);
+        // As a keyboard layout delivers it: the key of the upper-case letter, the text as typed.
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
     }
 }
