@@ -6,7 +6,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 
 "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$root/build-test" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-      -DVELVANTA_SANITIZE=ON -DVELVANTA_BENCH=ON
+      -DVELVANTA_SANITIZE=ON -DVELVANTA_STRICT=ON -DVELVANTA_BENCH=ON
 cmake --build "$root/build-test"
 cd "$root/build-test"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2 "$@"

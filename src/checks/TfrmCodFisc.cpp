@@ -1,6 +1,6 @@
 #include "TfrmCodFisc.h"
 
-#include "CheckArt.h"
+#include "ImageButtons.h"
 #include "CheckFieldKeys.h"
 #include "Messages.h"
 #include "ScreenLook.h"
@@ -19,7 +19,7 @@ TfrmCodFisc::TfrmCodFisc(QWidget* parent) : QDialog(parent) {
     imgLogo = new QLabel(this);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->setGeometry(28, 10, 421, 73);
-    imgLogo->setPixmap(CheckArt::picture(QStringLiteral("codfisc"), imgLogo->size()));
+    imgLogo->setPixmap(ImageButtons::art(QStringLiteral("checks/codfisc"), imgLogo->size()));
 
     lblTitolo =
         new QLabel(QStringLiteral("Immettere il codice fiscale e premere il pulsante di controllo."), this);

@@ -1,6 +1,6 @@
 #include "TfrmImc.h"
 
-#include "CheckArt.h"
+#include "ImageButtons.h"
 #include "CheckFieldKeys.h"
 #include "Messages.h"
 #include "ScreenLook.h"
@@ -76,9 +76,9 @@ TfrmImc::TfrmImc(QWidget* parent) : QDialog(parent) {
     txtStatura = field(panImc, QStringLiteral("txtStatura"), QRect(450, 40, 200, 36));
 
     icoDonna = label(panImc, QStringLiteral("icoDonna"), QString(), QRect(70, 92, 200, 240));
-    icoDonna->setPixmap(CheckArt::picture(QStringLiteral("donna"), icoDonna->size()));
+    icoDonna->setPixmap(ImageButtons::art(QStringLiteral("checks/donna"), icoDonna->size()));
     icoUomo = label(panImc, QStringLiteral("icoUomo"), QString(), QRect(420, 92, 200, 240));
-    icoUomo->setPixmap(CheckArt::picture(QStringLiteral("uomo"), icoUomo->size()));
+    icoUomo->setPixmap(ImageButtons::art(QStringLiteral("checks/uomo"), icoUomo->size()));
 
     btnDonna = button(panImc, QStringLiteral("btnDonna"), QStringLiteral("Calcola I.M.C. per donna"),
                       QRect(40, 344, 260, 38));

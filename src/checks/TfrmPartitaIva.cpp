@@ -1,6 +1,6 @@
 #include "TfrmPartitaIva.h"
 
-#include "CheckArt.h"
+#include "ImageButtons.h"
 #include "CheckFieldKeys.h"
 #include "Messages.h"
 #include "ScreenLook.h"
@@ -18,7 +18,7 @@ TfrmPartitaIva::TfrmPartitaIva(QWidget* parent) : QDialog(parent) {
     imgLogo = new QLabel(this);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->setGeometry(29, 10, 421, 73);
-    imgLogo->setPixmap(CheckArt::picture(QStringLiteral("partitaiva"), imgLogo->size()));
+    imgLogo->setPixmap(ImageButtons::art(QStringLiteral("checks/partitaiva"), imgLogo->size()));
 
     lblTitolo = new QLabel(
         QStringLiteral("Immettere il numero di partita IVA e premere il pulsante di controllo."), this);

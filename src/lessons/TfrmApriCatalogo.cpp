@@ -35,7 +35,7 @@ TfrmApriCatalogo::TfrmApriCatalogo(QWidget* parent) : QWidget(parent) {
     heading->setFont(ScreenLook::font(QStringLiteral("Verdana"), 14, true));
     heading->setGeometry(20, 20, 560, 30);
 
-    imgGuida = ImageButtons::clickablePicture(panel, QStringLiteral("imgGuida"), QStringLiteral("guida"), 40);
+    imgGuida = ImageButtons::clickablePicture(panel, QStringLiteral("imgGuida"), QStringLiteral("lessons/guida"), 40);
     imgGuida->move(700, 14);
     connect(imgGuida, &ClickableLabel::clicked, this, &TfrmApriCatalogo::imgGuidaClick);
 
@@ -55,17 +55,17 @@ TfrmApriCatalogo::TfrmApriCatalogo(QWidget* parent) : QWidget(parent) {
     lblCreati->setStyleSheet(QStringLiteral("color: green;"));
     lblCreati->setGeometry(20, 466, 720, 24);
 
-    btnApri = ImageButtons::captionedButton(panel, QStringLiteral("btnApri"), QStringLiteral("apri"),
+    btnApri = ImageButtons::captionedButton(panel, QStringLiteral("btnApri"), QStringLiteral("lessons/apri"),
                                             QStringLiteral("Apri archivio"));
     btnApri->move(160, 500);
     connect(btnApri, &QToolButton::clicked, this, &TfrmApriCatalogo::btnApriClick);
 
-    btnElimina = ImageButtons::captionedButton(panel, QStringLiteral("btnElimina"), QStringLiteral("cestino"),
+    btnElimina = ImageButtons::captionedButton(panel, QStringLiteral("btnElimina"), QStringLiteral("lessons/cestino"),
                                                QStringLiteral("Elimina"));
     btnElimina->move(315, 500);
     connect(btnElimina, &QToolButton::clicked, this, &TfrmApriCatalogo::btnEliminaClick);
 
-    btnAnnulla = ImageButtons::captionedButton(panel, QStringLiteral("btnAnnulla"), QStringLiteral("annulla"),
+    btnAnnulla = ImageButtons::captionedButton(panel, QStringLiteral("btnAnnulla"), QStringLiteral("lessons/annulla"),
                                                QStringLiteral("Annulla"));
     btnAnnulla->move(470, 500);
     connect(btnAnnulla, &QToolButton::clicked, this, &QWidget::close);

@@ -121,7 +121,7 @@ void TfrmCorsi::buildToolbar(QWidget* panel) {
 
     int x = 20;
     auto add = [&](const QString& name, const QString& art) {
-        QToolButton* b = ImageButtons::button(toolbar, name, art, 52);
+        QToolButton* b = ImageButtons::button(toolbar, name, QStringLiteral("lessons/") + art, 52);
         b->move(x, 4);
         x += 56;
         return b;
@@ -182,7 +182,7 @@ void TfrmCorsi::buildCard(QWidget* panel) {
     fieldLabel(panel, QStringLiteral("Data:"), lx, 150, lw);
     txtData = field(panel, QStringLiteral("txtData"), 10, QRect(fx, 150, 120, 28), true);
     txtData->setReadOnly(true);
-    btnData = ImageButtons::button(panel, QStringLiteral("btnData"), QStringLiteral("calendario"), 32);
+    btnData = ImageButtons::button(panel, QStringLiteral("btnData"), QStringLiteral("lessons/calendario"), 32);
     btnData->move(fx + 126, 148);
     connect(btnData, &QToolButton::clicked, this, &TfrmCorsi::btnDataClick);
 
@@ -199,7 +199,7 @@ void TfrmCorsi::buildCard(QWidget* panel) {
     participants->setFrameShape(QFrame::StyledPanel);
     participants->setGeometry(10, 230, 980, 230);
     auto* icon = ImageButtons::picture(participants, QStringLiteral("imgPartecipanti"),
-                                       QStringLiteral("partecipanti"), 64);
+                                       QStringLiteral("lessons/partecipanti"), 64);
     icon->setToolTip(QStringLiteral("Partecipanti"));
     icon->move(60, 10);
     txtPartecipanti = new ParticipantsMemo(participants);
@@ -207,7 +207,7 @@ void TfrmCorsi::buildCard(QWidget* panel) {
     txtPartecipanti->setFont(ScreenLook::font(QStringLiteral("Verdana"), 10));
     txtPartecipanti->setGeometry(160, 8, 740, 214);
     btnImpPartecipanti = ImageButtons::button(participants, QStringLiteral("btnImpPartecipanti"),
-                                              QStringLiteral("freccia"), 52);
+                                              QStringLiteral("lessons/freccia"), 52);
     btnImpPartecipanti->move(916, 10);
     connect(btnImpPartecipanti, &QToolButton::clicked, this, &TfrmCorsi::btnImpPartecipantiClick);
 
@@ -219,7 +219,7 @@ void TfrmCorsi::buildCard(QWidget* panel) {
     txtNote = field(panel, QStringLiteral("txtNote"), 500, QRect(fx, 552, 810, 28));
 
     auto* confirmedIcon =
-        ImageButtons::picture(panel, QStringLiteral("imgConfermata"), QStringLiteral("confermata"), 32);
+        ImageButtons::picture(panel, QStringLiteral("imgConfermata"), QStringLiteral("lessons/confermata"), 32);
     confirmedIcon->move(fx, 596);
     chkConfermata = new QCheckBox(QStringLiteral("Confermata"), panel);
     chkConfermata->setObjectName(QStringLiteral("chkConfermata"));

@@ -4,6 +4,7 @@
 #include "FileError.h"
 #include "Formats.h"
 #include "HintLine.h"
+#include "ImageButtons.h"
 #include "MemberArchive.h"
 #include "MemberFieldRules.h"
 #include "MemberPhotoArea.h"
@@ -26,10 +27,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSvgRenderer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -152,19 +151,6 @@ QString TfrmTiratori::accessFailureMessage() {
 
 // ---- Construction -------------------------------------------------------------------------
 
-QToolButton* TfrmTiratori::addImageButton(QWidget* parent, const QString& name, const QString& art,
-                                          const QRect& place) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    button->setIcon(QIcon(QStringLiteral(":/art/members/%1.svg").arg(art)));
-    button->setIconSize(place.size() - QSize(8, 8));
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus); // like the picture buttons it stands for: never takes the focus
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
-
 void TfrmTiratori::buildToolbar(QWidget* panel) {
     constexpr int kButton = 44, kGap = 2, kPad = 6, kTop = 8, kHeight = 60;
     int x = 10;
@@ -180,7 +166,7 @@ void TfrmTiratori::buildToolbar(QWidget* panel) {
         for (const auto& [name, slot] : items) {
             if (slot) {
                 const QString n = QString::fromLatin1(name);
-                *slot = addImageButton(bar, n, n.mid(3).toLower(),
+                *slot = ImageButtons::button(bar, n, QStringLiteral("members/") + n.mid(3).toLower(),
                                        QRect(bx, (kHeight - kButton) / 2, kButton, kButton));
                 bx += kButton + kGap;
             } else {
@@ -246,16 +232,16 @@ void TfrmTiratori::buildFields(QWidget* panel) {
     txtNazione = addField(panel, "txtNazione", "Nazione:", 790, y, 190);
     y += kRow;
     txtCodFisc = addField(panel, "txtCodFisc", "Codice fiscale:", 380, y, 220);
-    btnCodFisc = addImageButton(panel, "btnCodFisc", "codfisc", QRect(604, y + 14, 30, 30));
+    btnCodFisc = ImageButtons::button(panel, QStringLiteral("btnCodFisc"), QStringLiteral("members/codfisc"), QRect(604, y + 14, 30, 30));
     txtGruppo = addField(panel, "txtGruppo", "Peso in kg:", 660, y, 100);
     txtProfessione = addField(panel, "txtProfessione", "Statura in cm:", 770, y, 100);
-    btnIMC = addImageButton(panel, "btnIMC", "imc", QRect(874, y + 14, 30, 30));
+    btnIMC = ImageButtons::button(panel, QStringLiteral("btnIMC"), QStringLiteral("members/imc"), QRect(874, y + 14, 30, 30));
     y += kRow;
     txtStudio = addField(panel, "txtStudio", "Corsi di ballo frequentati:", 380, y, 600);
     y += kRow;
     txtEnte = addField(panel, "txtEnte", "Livello di competenza:", 380, y, 290);
     txtEmail = addField(panel, "txtEmail", "E-mail:", 680, y, 266);
-    btnEmail = addImageButton(panel, "btnEmail", "email", QRect(950, y + 14, 30, 30));
+    btnEmail = ImageButtons::button(panel, QStringLiteral("btnEmail"), QStringLiteral("members/email"), QRect(950, y + 14, 30, 30));
     y += kRow;
     txtTel = addField(panel, "txtTel", "Tel. casa:", 380, y, 190);
     txtCel = addField(panel, "txtCel", "Tel. cellulare:", 580, y, 190);
@@ -311,11 +297,11 @@ void TfrmTiratori::buildPhotoArea(QWidget* panel) {
 
     bkgPulsantiFoto =
         filledRectangle(panel, QStringLiteral("bkgPulsantiFoto"), QRect(30, 515, 324, 56), kPhotoFrame);
-    btnCaricaFoto = addImageButton(panel, "btnCaricaFoto", "caricafoto", QRect(38, 523, 108, 40));
-    btnWebcam = addImageButton(panel, "btnWebcam", "webcam", QRect(154, 523, 42, 40));
-    btnSalvaFoto = addImageButton(panel, "btnSalvaFoto", "salvafoto", QRect(204, 523, 42, 40));
-    btnCancFoto = addImageButton(panel, "btnCancFoto", "cancfoto", QRect(254, 523, 42, 40));
-    btnZoomFoto = addImageButton(panel, "btnZoomFoto", "zoomfoto", QRect(304, 523, 42, 40));
+    btnCaricaFoto = ImageButtons::button(panel, QStringLiteral("btnCaricaFoto"), QStringLiteral("members/caricafoto"), QRect(38, 523, 108, 40));
+    btnWebcam = ImageButtons::button(panel, QStringLiteral("btnWebcam"), QStringLiteral("members/webcam"), QRect(154, 523, 42, 40));
+    btnSalvaFoto = ImageButtons::button(panel, QStringLiteral("btnSalvaFoto"), QStringLiteral("members/salvafoto"), QRect(204, 523, 42, 40));
+    btnCancFoto = ImageButtons::button(panel, QStringLiteral("btnCancFoto"), QStringLiteral("members/cancfoto"), QRect(254, 523, 42, 40));
+    btnZoomFoto = ImageButtons::button(panel, QStringLiteral("btnZoomFoto"), QStringLiteral("members/zoomfoto"), QRect(304, 523, 42, 40));
 }
 
 void TfrmTiratori::installRules() {

@@ -127,7 +127,6 @@ private:
     void installRules();
     void installHints(QWidget* panel);
     QLineEdit* addField(QWidget* parent, const QString& name, const QString& label, int x, int y, int width);
-    QToolButton* addImageButton(QWidget* parent, const QString& name, const QString& art, const QRect& place);
     std::array<QLineEdit*, 26> cardFields() const;
     std::array<QLabel*, 6> attachmentLabels() const;
     // p: the trimmed lblPosizione, 0 for a new card.

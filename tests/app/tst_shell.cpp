@@ -7,6 +7,8 @@
 #include "TestEnv.h"
 #include "TfrmApriCatalogo.h"
 #include "TfrmAvvio.h"
+#include "TfrmCambiaPassword.h"
+#include "TfrmCorsi.h"
 #include "TfrmCalendario.h"
 #include "TfrmCreaCatalogo.h"
 #include "TfrmGuida.h"
@@ -44,8 +46,8 @@ template <typename T> void whenModal(std::function<void(T*)> handle) {
 QList<QWidget*> visibleResidents(const ScreenSet& s) {
     QList<QWidget*> visible;
     for (QWidget* w : std::initializer_list<QWidget*>{
-             s.password(), (QWidget*)s.avvio(), (QWidget*)s.cambiaPassword(), (QWidget*)s.tiratori(),
-             (QWidget*)s.creaCatalogo(), (QWidget*)s.apriCatalogo(), (QWidget*)s.corsi()})
+             s.password(), s.avvio(), s.cambiaPassword(), s.tiratori(),
+             s.creaCatalogo(), s.apriCatalogo(), s.corsi()})
         if (w->isVisible())
             visible.append(w);
     return visible;
@@ -172,13 +174,13 @@ void TestShell::residentTitles() {
     ScreenSet screens;
     QCOMPARE(screens.password()->windowTitle(), QStringLiteral(" Velvanta - Autenticazione"));
     QCOMPARE(screens.avvio()->windowTitle(), QStringLiteral(" Velvanta"));
-    QCOMPARE(((QWidget*)screens.cambiaPassword())->windowTitle(), QStringLiteral(" Cambia password"));
-    QCOMPARE(((QWidget*)screens.tiratori())->windowTitle(), QStringLiteral(" Velvanta - Archivio Iscritti"));
-    QCOMPARE(((QWidget*)screens.creaCatalogo())->windowTitle(),
+    QCOMPARE(screens.cambiaPassword()->windowTitle(), QStringLiteral(" Cambia password"));
+    QCOMPARE(screens.tiratori()->windowTitle(), QStringLiteral(" Velvanta - Archivio Iscritti"));
+    QCOMPARE(screens.creaCatalogo()->windowTitle(),
              QStringLiteral(" Velvanta - Creazione nuovo corso"));
-    QCOMPARE(((QWidget*)screens.apriCatalogo())->windowTitle(),
+    QCOMPARE(screens.apriCatalogo()->windowTitle(),
              QStringLiteral(" Velvanta - Prenotazione Lezioni"));
-    QCOMPARE(((QWidget*)screens.corsi())->windowTitle(), QStringLiteral(" Velvanta - Prenotazione Lezioni"));
+    QCOMPARE(screens.corsi()->windowTitle(), QStringLiteral(" Velvanta - Prenotazione Lezioni"));
     QCOMPARE(screens.password()->size(), QSize(388, 405));
 }
 

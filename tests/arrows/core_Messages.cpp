@@ -1,0 +1,2 @@
+// The core has no widgets: this include must not build.
+#include "Messages.h"

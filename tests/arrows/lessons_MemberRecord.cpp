@@ -1,0 +1,2 @@
+// Lesson booking never sees the member archive: this include must not build.
+#include "MemberRecord.h"
