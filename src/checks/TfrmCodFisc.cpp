@@ -1,7 +1,7 @@
 #include "TfrmCodFisc.h"
 
+#include "FieldRules.h"
 #include "ImageButtons.h"
-#include "CheckFieldKeys.h"
 #include "Messages.h"
 #include "ScreenLook.h"
 #include "TaxCode.h"
@@ -30,7 +30,6 @@ TfrmCodFisc::TfrmCodFisc(QWidget* parent) : QDialog(parent) {
     txtCodFisc->setObjectName(QStringLiteral("txtCodFisc"));
     txtCodFisc->setGeometry(28, 118, 316, 42);
     txtCodFisc->setFont(ScreenLook::font(QStringLiteral("Courier New"), 20, true));
-    txtCodFisc->setMaxLength(TaxCode::kLength);
 
     btnControlla = new QPushButton(QStringLiteral("Controlla"), this);
     btnControlla->setObjectName(QStringLiteral("btnControlla"));
@@ -43,8 +42,12 @@ TfrmCodFisc::TfrmCodFisc(QWidget* parent) : QDialog(parent) {
     setTabOrder(txtCodFisc, btnControlla);
     setTabOrder(btnControlla, btnChiudi);
 
-    CheckFieldKeys::install(txtCodFisc, btnControlla, CheckFieldKeys::Typing::Anything);
-    connect(txtCodFisc, &QLineEdit::textEdited, this, &TfrmCodFisc::txtCodFiscTyping);
+    FieldRules::Rule code;
+    code.field = txtCodFisc;
+    code.limit = TaxCode::kLength;
+    code.typing = FieldRules::Typing::UpperTrimmed;
+    code.enter = btnControlla;
+    m_rules = new FieldRules(this, {code});
     connect(btnControlla, &QPushButton::clicked, this, &TfrmCodFisc::btnControllaClick);
     connect(btnChiudi, &QPushButton::clicked, this, &TfrmCodFisc::btnChiudiClick);
 }
@@ -56,25 +59,12 @@ void TfrmCodFisc::check(QWidget* owner, const QString& code) {
 }
 
 void TfrmCodFisc::putCode(const QString& code) {
-    CheckFieldKeys::putText(txtCodFisc, code, TaxCode::kLength);
+    m_rules->showText(txtCodFisc, code);
 }
 
 void TfrmCodFisc::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     txtCodFisc->setFocus(Qt::OtherFocusReason);
-}
-
-void TfrmCodFisc::txtCodFiscTyping(const QString& typed) {
-    const QString clean = TextRules::upperAscii(TextRules::trimmed(typed));
-    if (clean == typed)
-        return;
-    // Keep the cursor after the character it followed: less the leading blanks removed.
-    int leading = 0;
-    while (leading < typed.size() && typed.at(leading).unicode() <= 32)
-        ++leading;
-    const int cursor = txtCodFisc->cursorPosition() - leading;
-    txtCodFisc->setText(clean);
-    txtCodFisc->setCursorPosition(qBound(0, cursor, int(clean.size())));
 }
 
 void TfrmCodFisc::btnControllaClick() {

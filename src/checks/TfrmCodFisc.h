@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class FieldRules;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -30,7 +31,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void txtCodFiscTyping(const QString& typed);
     void btnControllaClick();
     void btnChiudiClick();
+
+    FieldRules* m_rules;
 };

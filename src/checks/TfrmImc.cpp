@@ -1,7 +1,7 @@
 #include "TfrmImc.h"
 
+#include "FieldRules.h"
 #include "ImageButtons.h"
-#include "CheckFieldKeys.h"
 #include "Messages.h"
 #include "ScreenLook.h"
 
@@ -34,7 +34,6 @@ QLineEdit* field(QWidget* parent, const QString& name, QRect place) {
     f->setObjectName(name);
     f->setGeometry(place);
     f->setFont(ScreenLook::font(QStringLiteral("Verdana"), 14));
-    f->setMaxLength(kFieldLimit);
     return f;
 }
 
@@ -90,7 +89,6 @@ TfrmImc::TfrmImc(QWidget* parent) : QDialog(parent) {
     lblCampo03->setFont(captions);
     lblCampo03->setAlignment(Qt::AlignCenter);
     txtImc = field(panImc, QStringLiteral("txtImc"), QRect(285, 196, 120, 36));
-    txtImc->setMaxLength(32767);
     txtImc->setReadOnly(true);
     txtImc->setAlignment(Qt::AlignCenter);
     paintDarkRed(txtImc, QPalette::Text);
@@ -121,10 +119,18 @@ TfrmImc::TfrmImc(QWidget* parent) : QDialog(parent) {
     // A stale index beside changed values would be read as theirs: any key, and any change such
     // as a paste, empties the results.
     const auto clear = [this] { clearResults(); };
-    CheckFieldKeys::install(txtPeso, txtStatura, CheckFieldKeys::Typing::DigitsOnly, clear);
-    CheckFieldKeys::install(txtStatura, txtImc, CheckFieldKeys::Typing::DigitsOnly, clear);
-    // Enter on the index presses nothing.
-    CheckFieldKeys::install(txtImc, nullptr, CheckFieldKeys::Typing::Anything);
+    const auto measure = [&](QLineEdit* field, QWidget* enter) {
+        FieldRules::Rule rule;
+        rule.field = field;
+        rule.limit = kFieldLimit;
+        rule.keys = FieldRules::Keys::Digits;
+        rule.enter = enter;
+        rule.beforeEachKey = clear;
+        return rule;
+    };
+    FieldRules::Rule index; // Enter on the index presses nothing
+    index.field = txtImc;
+    m_rules = new FieldRules(this, {measure(txtPeso, txtStatura), measure(txtStatura, txtImc), index});
     connect(txtPeso, &QLineEdit::textEdited, this, clear);
     connect(txtStatura, &QLineEdit::textEdited, this, clear);
 
@@ -141,8 +147,8 @@ void TfrmImc::calculate(QWidget* owner, const QString& weight, const QString& he
 }
 
 void TfrmImc::putValues(const QString& weight, const QString& height) {
-    CheckFieldKeys::putText(txtPeso, weight, kFieldLimit);
-    CheckFieldKeys::putText(txtStatura, height, kFieldLimit);
+    m_rules->showText(txtPeso, weight);
+    m_rules->showText(txtStatura, height);
 }
 
 void TfrmImc::showEvent(QShowEvent* event) {

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QFrame;
+class FieldRules;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -50,4 +51,6 @@ private:
     void btnUomoClick();
     void btnAnnullaClick();
     void btnChiudiClick();
+
+    FieldRules* m_rules;
 };

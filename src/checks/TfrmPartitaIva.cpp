@@ -1,7 +1,7 @@
 #include "TfrmPartitaIva.h"
 
+#include "FieldRules.h"
 #include "ImageButtons.h"
-#include "CheckFieldKeys.h"
 #include "Messages.h"
 #include "ScreenLook.h"
 #include "VatNumber.h"
@@ -29,7 +29,6 @@ TfrmPartitaIva::TfrmPartitaIva(QWidget* parent) : QDialog(parent) {
     txtPartitaIva->setObjectName(QStringLiteral("txtPartitaIva"));
     txtPartitaIva->setGeometry(29, 118, 316, 42);
     txtPartitaIva->setFont(ScreenLook::font(QStringLiteral("Courier New"), 20, true));
-    txtPartitaIva->setMaxLength(VatNumber::kLength);
 
     btnControlla = new QPushButton(QStringLiteral("Controlla"), this);
     btnControlla->setObjectName(QStringLiteral("btnControlla"));
@@ -42,7 +41,12 @@ TfrmPartitaIva::TfrmPartitaIva(QWidget* parent) : QDialog(parent) {
     setTabOrder(txtPartitaIva, btnControlla);
     setTabOrder(btnControlla, btnChiudi);
 
-    CheckFieldKeys::install(txtPartitaIva, btnControlla, CheckFieldKeys::Typing::DigitsOnly);
+    FieldRules::Rule number;
+    number.field = txtPartitaIva;
+    number.limit = VatNumber::kLength;
+    number.keys = FieldRules::Keys::Digits;
+    number.enter = btnControlla;
+    m_rules = new FieldRules(this, {number});
     connect(btnControlla, &QPushButton::clicked, this, &TfrmPartitaIva::btnControllaClick);
     connect(btnChiudi, &QPushButton::clicked, this, &TfrmPartitaIva::btnChiudiClick);
 }
@@ -54,7 +58,7 @@ void TfrmPartitaIva::check(QWidget* owner, const QString& number) {
 }
 
 void TfrmPartitaIva::putNumber(const QString& number) {
-    CheckFieldKeys::putText(txtPartitaIva, number, VatNumber::kLength);
+    m_rules->showText(txtPartitaIva, number);
 }
 
 void TfrmPartitaIva::showEvent(QShowEvent* event) {

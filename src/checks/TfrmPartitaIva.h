@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class FieldRules;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -32,4 +33,6 @@ protected:
 private:
     void btnControllaClick();
     void btnChiudiClick();
+
+    FieldRules* m_rules;
 };

@@ -17,16 +17,14 @@ public:
     explicit CourseFile(const QString& path);
 
     qint64 count() const { return m_file.count(); }
-    // 0-based index.
-    TSchedaLezione read(qint64 index) const;
-    void write(qint64 index, const TSchedaLezione& card);
-    // Returns the 0-based index the card was written at (the count before, taken under the lock).
+    // position 1..count, as the user sees it
+    TSchedaLezione read(qint64 position) const;
+    void write(qint64 position, const TSchedaLezione& card);
+    // Returns the new card's position (the count, taken under the lock, plus one).
     qint64 append(const TSchedaLezione& card);
-    // Visits every whole card in file order, reading in large blocks; stops when visit returns false.
-    void scan(const std::function<bool(qint64 index, const TSchedaLezione& card)>& visit) const;
-
-    // What every lesson screen tells the user when a course file action fails.
-    static QString accessFailureMessage();
+    // Visits every whole card in file order with its position, reading in large blocks; stops
+    // when visit returns false.
+    void scan(const std::function<bool(qint64 position, const TSchedaLezione& card)>& visit) const;
 
 private:
     RecordFile m_file;

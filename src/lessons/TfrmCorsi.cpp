@@ -1,8 +1,11 @@
 #include "TfrmCorsi.h"
 
+#include "ArchiveTexts.h"
+#include "CardNavigation.h"
 #include "Clock.h"
 #include "CourseFile.h"
 #include "ElidedLabel.h"
+#include "FieldRules.h"
 #include "Formats.h"
 #include "HintLine.h"
 #include "ImageButtons.h"
@@ -16,10 +19,8 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,31 +31,9 @@
 
 namespace {
 
-const QString kNoCards = QStringLiteral("L'archivio non contiene nessuna scheda.");
 const QString kDateToken = QStringLiteral("corsi_data");
 const QString kEmptyTime = QStringLiteral("0:00");
 const QString kNewCardTime = QStringLiteral("00:00");
-
-bool isEnter(const QKeyEvent* key) {
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-}
-
-bool isModifierOnly(const QKeyEvent* key) {
-    switch (key->key()) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-    case Qt::Key_Super_L:
-    case Qt::Key_Super_R:
-    case Qt::Key_CapsLock:
-    case Qt::Key_NumLock:
-        return true;
-    default:
-        return false;
-    }
-}
 
 QLabel* fieldLabel(QWidget* panel, const QString& text, int x, int y, int width) {
     auto* label = new QLabel(text, panel);
@@ -64,10 +43,9 @@ QLabel* fieldLabel(QWidget* panel, const QString& text, int x, int y, int width)
     return label;
 }
 
-QLineEdit* field(QWidget* panel, const QString& name, int maxLength, QRect geometry, bool centred = false) {
+QLineEdit* field(QWidget* panel, const QString& name, QRect geometry, bool centred = false) {
     auto* edit = new QLineEdit(panel);
     edit->setObjectName(name);
-    edit->setMaxLength(maxLength);
     edit->setGeometry(geometry);
     edit->setFont(ScreenLook::font(QStringLiteral("Verdana"), 10));
     if (centred)
@@ -84,11 +62,11 @@ TfrmCorsi::TfrmCorsi(QWidget* parent) : QWidget(parent) {
     ScreenLook::setStandardBackground(this);
 
     QWidget* panel = ScreenLook::centredPanel(this, QSize(1000, 690), QStringLiteral("panCorsi"));
-    panel->setStyleSheet(
-        QStringLiteral("QLineEdit:focus, QPlainTextEdit:focus { background-color: #FFFF00; }"));
+    panel->setStyleSheet(QStringLiteral("QPlainTextEdit:focus { background-color: #FFFF00; }"));
 
     buildToolbar(panel);
     buildCard(panel);
+    installRules();
 
     panInfo = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), this);
     panInfo->setObjectName(QStringLiteral("panInfo"));
@@ -108,6 +86,10 @@ TfrmCorsi::TfrmCorsi(QWidget* parent) : QWidget(parent) {
 }
 
 TfrmCorsi::~TfrmCorsi() {
+    // The field rules go first: the focus leaving the fields while QWidget tears down must not
+    // run the rules of a screen that is no longer there.
+    delete m_rules;
+    m_rules = nullptr;
     if (CallerTargets::lessonCard() == this)
         CallerTargets::setLessonCard(nullptr);
 }
@@ -177,22 +159,21 @@ void TfrmCorsi::buildCard(QWidget* panel) {
 
     const int lx = 10, lw = 150, fx = 170;
     fieldLabel(panel, QStringLiteral("Tipo lezione:"), lx, 110, lw);
-    txtTipo = field(panel, QStringLiteral("txtTipo"), 120, QRect(fx, 110, 810, 28));
+    txtTipo = field(panel, QStringLiteral("txtTipo"), QRect(fx, 110, 810, 28));
 
     fieldLabel(panel, QStringLiteral("Data:"), lx, 150, lw);
-    txtData = field(panel, QStringLiteral("txtData"), 10, QRect(fx, 150, 120, 28), true);
-    txtData->setReadOnly(true);
+    txtData = field(panel, QStringLiteral("txtData"), QRect(fx, 150, 120, 28), true);
     btnData = ImageButtons::button(panel, QStringLiteral("btnData"), QStringLiteral("lessons/calendario"), 32);
     btnData->move(fx + 126, 148);
     connect(btnData, &QToolButton::clicked, this, &TfrmCorsi::btnDataClick);
 
     fieldLabel(panel, QStringLiteral("Ora inizio:"), 340, 150, 120);
-    txtOraInizio = field(panel, QStringLiteral("txtOraInizio"), 5, QRect(470, 150, 80, 28), true);
+    txtOraInizio = field(panel, QStringLiteral("txtOraInizio"), QRect(470, 150, 80, 28), true);
     fieldLabel(panel, QStringLiteral("Ora fine:"), 560, 150, 110);
-    txtOraFine = field(panel, QStringLiteral("txtOraFine"), 5, QRect(680, 150, 80, 28), true);
+    txtOraFine = field(panel, QStringLiteral("txtOraFine"), QRect(680, 150, 80, 28), true);
 
     fieldLabel(panel, QStringLiteral("Istruttore:"), lx, 190, lw);
-    txtIstruttore = field(panel, QStringLiteral("txtIstruttore"), 120, QRect(fx, 190, 810, 28));
+    txtIstruttore = field(panel, QStringLiteral("txtIstruttore"), QRect(fx, 190, 810, 28));
 
     auto* participants = new QFrame(panel);
     participants->setObjectName(QStringLiteral("panPartecipanti"));
@@ -212,11 +193,11 @@ void TfrmCorsi::buildCard(QWidget* panel) {
     connect(btnImpPartecipanti, &QToolButton::clicked, this, &TfrmCorsi::btnImpPartecipantiClick);
 
     fieldLabel(panel, QStringLiteral("Totale presenti:"), lx, 472, lw);
-    txtTotale = field(panel, QStringLiteral("txtTotale"), 5, QRect(fx, 472, 80, 28), true);
+    txtTotale = field(panel, QStringLiteral("txtTotale"), QRect(fx, 472, 80, 28), true);
     fieldLabel(panel, QStringLiteral("Location:"), lx, 512, lw);
-    txtLocation = field(panel, QStringLiteral("txtLocation"), 120, QRect(fx, 512, 810, 28));
+    txtLocation = field(panel, QStringLiteral("txtLocation"), QRect(fx, 512, 810, 28));
     fieldLabel(panel, QStringLiteral("Note:"), lx, 552, lw);
-    txtNote = field(panel, QStringLiteral("txtNote"), 500, QRect(fx, 552, 810, 28));
+    txtNote = field(panel, QStringLiteral("txtNote"), QRect(fx, 552, 810, 28));
 
     auto* confirmedIcon =
         ImageButtons::picture(panel, QStringLiteral("imgConfermata"), QStringLiteral("lessons/confermata"), 32);
@@ -248,20 +229,39 @@ void TfrmCorsi::buildCard(QWidget* panel) {
     QWidget::setTabOrder(txtTotale, txtLocation);
     QWidget::setTabOrder(txtLocation, txtNote);
     QWidget::setTabOrder(txtNote, chkConfermata);
+    btnFocus->installEventFilter(this);
+}
 
+void TfrmCorsi::installRules() {
+    // An emptied time or total is put back to a value when the user leaves it.
+    const auto emptyBecomes = [](QLineEdit* edit, const QString& value) {
+        return [edit, value] {
+            if (TextRules::trimmed(edit->text()).isEmpty())
+                edit->setText(value);
+        };
+    };
+    const auto field = [](QLineEdit* f, int limit, QWidget* enter) {
+        FieldRules::Rule rule;
+        rule.field = f;
+        rule.limit = limit;
+        rule.look = FieldRules::Look::Focus;
+        rule.enter = enter;
+        return rule;
+    };
+    FieldRules::Rule date = field(txtData, 10, txtOraInizio);
+    date.keys = FieldRules::Keys::DatePicker;
+    date.pickerToken = kDateToken;
+    FieldRules::Rule start = field(txtOraInizio, 5, txtOraFine);
+    start.onLeave = emptyBecomes(txtOraInizio, kEmptyTime);
+    FieldRules::Rule end = field(txtOraFine, 5, txtIstruttore);
+    end.onLeave = emptyBecomes(txtOraFine, kEmptyTime);
+    FieldRules::Rule total = field(txtTotale, 5, txtLocation);
+    total.keys = FieldRules::Keys::Digits;
+    total.onLeave = emptyBecomes(txtTotale, QStringLiteral("0"));
     // Enter moves on as here; in the participants memo it starts a new line.
-    m_enterNext = {{txtTipo, txtData},
-                   {txtData, txtOraInizio},
-                   {txtOraInizio, txtOraFine},
-                   {txtOraFine, txtIstruttore},
-                   {txtIstruttore, txtPartecipanti},
-                   {txtTotale, txtLocation},
-                   {txtLocation, txtNote},
-                   {txtNote, txtTipo}};
-    const QList<QWidget*> filtered = {txtTipo,   txtData,     txtOraInizio, txtOraFine, txtIstruttore,
-                                      txtTotale, txtLocation, txtNote,      btnFocus};
-    for (QWidget* w : filtered)
-        w->installEventFilter(this);
+    m_rules = new FieldRules(this, {field(txtTipo, 120, txtData), date, start, end,
+                                    field(txtIstruttore, 120, txtPartecipanti), total,
+                                    field(txtLocation, 120, txtNote), field(txtNote, 500, txtTipo)});
 }
 
 void TfrmCorsi::buildHints(QWidget* panel, QWidget* toolbar, QWidget* participants, QWidget* iconParticipants,
@@ -302,9 +302,7 @@ QString TfrmCorsi::courseName() const {
 }
 
 qint64 TfrmCorsi::position() const {
-    bool ok = false;
-    const qint64 p = TextRules::trimmed(lblPosizione->text()).toLongLong(&ok);
-    return ok && p > 0 ? p : 0;
+    return CardNavigation::position(lblPosizione->text());
 }
 
 void TfrmCorsi::showEvent(QShowEvent* event) {
@@ -331,10 +329,7 @@ void TfrmCorsi::clearCard() {
 }
 
 void TfrmCorsi::showCard(const TSchedaLezione& card, qint64 position) {
-    const auto show = [](QLineEdit* field, const QString& text) {
-        field->setText(text);
-        field->setCursorPosition(0); // a long text reads from its start, not scrolled to its end
-    };
+    const auto show = [this](QLineEdit* field, const QString& text) { m_rules->showText(field, text); };
     show(txtTipo, card.Tipo);
     show(txtData, card.Data);
     show(txtOraInizio, card.OraInizio);
@@ -370,12 +365,12 @@ void TfrmCorsi::showLessonCard(qint64 position) {
         {
             CourseFile file(courseFilePath());
             if (position >= 1 && position <= file.count())
-                found = file.read(position - 1);
+                found = file.read(position);
         }
         if (found)
             showCard(*found, position);
     } catch (const FileError&) {
-        Messages::error(this, CourseFile::accessFailureMessage());
+        Messages::error(this, ArchiveTexts::accessFailure());
     }
 }
 
@@ -384,64 +379,40 @@ void TfrmCorsi::appendParticipant(const QString& line) {
     txtPartecipanti->setStoredText(present.isEmpty() ? line : present + QStringLiteral("\r\n\r\n") + line);
 }
 
-void TfrmCorsi::navigate(Move move) {
+void TfrmCorsi::navigate(CardNavigation::Move move) {
     const qint64 p = position();
-    if (move == Move::Previous && p == 1)
+    if (!CardNavigation::opensFile(move, p))
         return;
-    bool empty = false;
+    CardNavigation::Step step;
+    std::optional<TSchedaLezione> card;
     try {
-        std::optional<std::pair<TSchedaLezione, qint64>> shown;
-        {
-            CourseFile file(courseFilePath());
-            const qint64 n = file.count();
-            if (n == 0) {
-                empty = true;
-            } else {
-                qint64 index = 0;
-                switch (move) {
-                case Move::First:
-                    index = 0;
-                    break;
-                case Move::Last:
-                    index = n - 1;
-                    break;
-                case Move::Next:
-                    if (p >= n)
-                        return; // the last card is shown
-                    index = p;
-                    break;
-                case Move::Previous:
-                    // After a card further on than the course now reaches, the last card.
-                    index = p == 0 ? 0 : std::min(p - 2, n - 1);
-                    break;
-                }
-                shown.emplace(file.read(index), index + 1);
-            }
-        }
-        if (shown)
-            showCard(shown->first, shown->second);
+        const CourseFile file(courseFilePath());
+        step = CardNavigation::step(move, p, file.count());
+        if (step.show > 0)
+            card = file.read(step.show);
     } catch (const FileError&) {
-        Messages::error(this, CourseFile::accessFailureMessage());
+        Messages::error(this, ArchiveTexts::accessFailure());
         return;
     }
-    if (empty) {
-        if (move == Move::Next)
-            lblPosizione->clear();
-        Messages::information(this, kNoCards);
-    }
+    if (card)
+        showCard(*card, step.show);
+    if (step.clearPosition)
+        lblPosizione->clear();
+    if (step.tellEmpty)
+        Messages::information(this, ArchiveTexts::empty());
 }
 
 void TfrmCorsi::cmdPrimoClick() {
-    navigate(Move::First);
+    navigate(CardNavigation::Move::First);
 }
 void TfrmCorsi::cmdUltimoClick() {
-    navigate(Move::Last);
+    navigate(CardNavigation::Move::Last);
 }
 void TfrmCorsi::cmdAvantiClick() {
-    navigate(Move::Next);
+    navigate(CardNavigation::Move::Next);
 }
 void TfrmCorsi::cmdIndietroClick() {
-    navigate(Move::Previous);
+    navigate(CardNavigation::Move::Previous);
 }
 
 void TfrmCorsi::cmdNuovoClick() {
@@ -449,27 +420,23 @@ void TfrmCorsi::cmdNuovoClick() {
 }
 
 void TfrmCorsi::cmdDuplicaClick() {
-    if (TextRules::trimmed(lblPosizione->text()).isEmpty()) {
-        Messages::warning(this,
-                          QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto se "
-                                         "questa è già stata inserita in archivio."));
+    if (position() == 0) {
+        Messages::warning(this, ArchiveTexts::duplicateNotSaved());
         return;
     }
     lblPosizione->clear();
     txtData->clear();
     chkConfermata->setChecked(false);
     txtData->setFocus();
-    Messages::information(
-        this, QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente."
-                             "\n\r\n\rAl termine premere Salva per inserire la scheda in archivio."));
+    Messages::information(this, ArchiveTexts::duplicated());
 }
 
 void TfrmCorsi::cmdSalvaClick() {
-    QWidget* left = focusWidget();
+    const QWidget* left = focusWidget();
     btnFocus->setFocus();
     // The field being edited is left now; its rule runs here too in case the window was not the
     // active one and so received no focus change.
-    leaveRule(left);
+    m_rules->runLeaveRule(left);
 
     const std::pair<QLineEdit*, const char*> mandatory[] = {
         {txtTipo, "Attenzione: per salvare la scheda è necessario indicare il tipo di lezione."},
@@ -492,20 +459,17 @@ void TfrmCorsi::cmdSalvaClick() {
     try {
         CourseFile file(courseFilePath());
         if (p > 0) {
-            file.write(p - 1, shown);
+            file.write(p, shown);
             saved = p;
         } else {
-            saved = file.append(shown) + 1;
+            saved = file.append(shown);
         }
     } catch (const FileError&) {
-        Messages::plain(this, CourseFile::accessFailureMessage());
+        Messages::plain(this, ArchiveTexts::accessFailure());
         return;
     }
     lblPosizione->setText(QString::number(saved));
-    Messages::information(this, p > 0
-                                    ? QStringLiteral("Le modifiche apportate alla scheda corrente sono state "
-                                                     "salvate in archivio.")
-                                    : QStringLiteral("La scheda corrente è stata inserita in archivio."));
+    Messages::information(this, p > 0 ? ArchiveTexts::updated() : ArchiveTexts::inserted());
 }
 
 void TfrmCorsi::btnDataClick() {
@@ -523,94 +487,16 @@ void TfrmCorsi::cmdExcelClick() {}
 void TfrmCorsi::cmdDaConfermareClick() {}
 void TfrmCorsi::btnImpPartecipantiClick() {}
 
-void TfrmCorsi::leaveRule(QObject* field) {
-    if (field == txtOraInizio || field == txtOraFine) {
-        auto* edit = static_cast<QLineEdit*>(field);
-        if (TextRules::trimmed(edit->text()).isEmpty())
-            edit->setText(kEmptyTime);
-    } else if (field == txtTotale) {
-        if (TextRules::trimmed(txtTotale->text()).isEmpty())
-            txtTotale->setText(QStringLiteral("0"));
-    }
-}
-
-bool TfrmCorsi::txtDataKey(QKeyEvent* key) {
-    switch (key->key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return false; // moves the focus as everywhere
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-        txtData->clear();
-        return true;
-    default:
-        break;
-    }
-    // A modifier on its own is the first half of a shortcut (Shift+Tab), not a request for a date.
-    if (isModifierOnly(key))
-        return false;
-    TfrmCalendario::pick(this, kDateToken);
-    return true;
-}
-
-bool TfrmCorsi::txtTotaleKey(QKeyEvent* key) {
-    switch (key->key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-        return false;
-    default:
-        break;
-    }
-    const QString typed = key->text();
-    const bool digit = typed.size() == 1 && typed.at(0) >= u'0' && typed.at(0) <= u'9' &&
-                       !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    return !digit;
-}
-
 bool TfrmCorsi::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        // Another window coming to the front does not leave the field.
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            leaveRule(watched);
-        return false;
-    }
-    if (watched == txtTotale && event->type() == QEvent::InputMethod) {
-        // A character composed from several keys is a key press too: only digits get through.
-        auto* composed = static_cast<QInputMethodEvent*>(event);
-        QString commit = composed->commitString();
-        commit.removeIf([](QChar c) { return c < u'0' || c > u'9'; });
-        if (commit != composed->commitString())
-            composed->setCommitString(commit, composed->replacementStart(), composed->replacementLength());
-        return false;
-    }
-    if (event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(watched, event);
-    auto* key = static_cast<QKeyEvent*>(event);
-
-    if (watched == btnFocus) {
+    if (watched == btnFocus && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
         const bool plainKey = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-        if (plainKey && (isEnter(key) || key->key() == Qt::Key_Space)) {
+        const bool presses =
+            key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
+        if (plainKey && presses) {
             txtTipo->setText(TextRules::trimmed(txtTipo->text()));
             return true;
         }
-        return false;
     }
-
-    if (isEnter(key)) {
-        QWidget* next = m_enterNext.value(watched);
-        if (!next)
-            return false;
-        next->setFocus(Qt::TabFocusReason);
-        return true;
-    }
-    if (watched == txtData)
-        return txtDataKey(key);
-    if (watched == txtTotale)
-        return txtTotaleKey(key);
-    return false;
+    return QWidget::eventFilter(watched, event);
 }

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "CallerTargets.h"
+#include "CardNavigation.h"
 #include "ElidedLabel.h"
 #include "LessonRecord.h"
 
-#include <QHash>
 #include <QWidget>
 
+class FieldRules;
 class ParticipantsMemo;
 class QCheckBox;
 class QLabel;
@@ -87,6 +88,7 @@ private slots:
 private:
     void buildToolbar(QWidget* panel);
     void buildCard(QWidget* panel);
+    void installRules();
     void buildHints(QWidget* panel, QWidget* toolbar, QWidget* participants, QWidget* iconParticipants,
                     QWidget* iconConfirmed);
 
@@ -101,15 +103,11 @@ private:
     void cmdGuidaClick();
     void btnDataClick();
 
-    bool txtDataKey(QKeyEvent* event);
-    bool txtTotaleKey(QKeyEvent* event);
-    void leaveRule(QObject* field);
     // 0 for a new card (empty label).
     qint64 position() const;
-    // Shows the card at a 0-based index of the course file as the navigation does; an empty
-    // course gives its message (after emptying the label when asked). File errors: error box.
-    enum class Move { First, Last, Next, Previous };
-    void navigate(Move move);
+    // Shows the card a navigation button leads to; an empty course gives its message. File
+    // errors: error box, the shown card stays.
+    void navigate(CardNavigation::Move move);
 
-    QHash<QObject*, QWidget*> m_enterNext;
+    FieldRules* m_rules = nullptr;
 };

@@ -1,12 +1,13 @@
 #include "TfrmTiratori.h"
 
+#include "ArchiveTexts.h"
 #include "FeeRule.h"
+#include "FieldRules.h"
 #include "FileError.h"
 #include "Formats.h"
 #include "HintLine.h"
 #include "ImageButtons.h"
 #include "MemberArchive.h"
-#include "MemberFieldRules.h"
 #include "MemberPhotoArea.h"
 #include "Messages.h"
 #include "ProgramFolder.h"
@@ -33,16 +34,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QString kEmptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
-const QString kUpdated =
-    QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
-const QString kInserted = QStringLiteral("La scheda corrente è stata inserita in archivio.");
-const QString kDuplicateNew = QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire "
-                                             "soltanto se questa è già stata inserita in archivio.");
-const QString kDuplicated =
-    QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
-                   "Al termine premere Salva per inserire la scheda in archivio.");
 
 constexpr QSize kPanelSize{1010, 696};
 constexpr QSize kPhotoSize{307, 394};
@@ -141,12 +132,6 @@ TfrmTiratori::~TfrmTiratori() {
     btnFocus->removeEventFilter(this);
     if (CallerTargets::memberCard() == this)
         CallerTargets::setMemberCard(nullptr);
-}
-
-QString TfrmTiratori::accessFailureMessage() {
-    return QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-                          "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione "
-                          "del programma.");
 }
 
 // ---- Construction -------------------------------------------------------------------------
@@ -305,44 +290,55 @@ void TfrmTiratori::buildPhotoArea(QWidget* panel) {
 }
 
 void TfrmTiratori::installRules() {
-    using Rule = MemberFieldRules::Rule;
-    using Keys = MemberFieldRules::Keys;
-    using Typing = MemberFieldRules::Typing;
-    std::vector<Rule> rules = {
-        {txtTiratore, 50, Keys::Any, Typing::AsTyped, true, {}, {}},
-        {txtSesso, 1, Keys::Any, Typing::UpperTrimmed, false, {}, {}},
-        {txtDataNasc, 10, Keys::Any, Typing::AsTyped, false, {}, {}},
-        {txtCittadinanza, 50, Keys::Any, Typing::AsTyped, false, {}, {}},
-        {txtLuogoNasc, 50, Keys::Any, Typing::AsTyped, false, {}, {}},
-        {txtIndirizzo, 120, Keys::Any, Typing::AsTyped, false, {}, {}},
-        {txtCitta, 50, Keys::Any, Typing::AsTyped, false, {}, {}},
-        {txtCap, 10, Keys::Any, Typing::AsTyped, false, {}, {}},
-        {txtNazione, 50, Keys::Any, Typing::AsTyped, false, {}, {}},
-        {txtCodFisc, 16, Keys::Any, Typing::UpperTrimmed, false, {}, {}},
-        {txtGruppo, 8, Keys::Digits, Typing::AsTyped, false, {}, {}},
-        {txtProfessione, 8, Keys::Digits, Typing::AsTyped, false, {}, {}},
-        {txtStudio, 120, Keys::Any, Typing::AsTyped, true, {}, {}},
-        {txtEnte, 120, Keys::Any, Typing::AsTyped, false, {}, {}},
-        {txtEmail, 50, Keys::Any, Typing::Trimmed, false, {}, {}},
-        {txtTel, 30, Keys::Any, Typing::AsTyped, false, {}, {}},
-        {txtCel, 30, Keys::Digits, Typing::AsTyped, true, {}, {}},
-        {txtTessera, 50, Keys::Any, Typing::AsTyped, true, {}, {}},
-        {txtQuota,
-         50,
-         Keys::DigitsAndComma,
-         Typing::AsTyped,
-         true,
-         {},
-         [this](QLineEdit*) { txtQuotaExit(); }},
-        {txtInizioTes, 10, Keys::DatePicker, Typing::AsTyped, true, QStringLiteral("tiratori_iniziotes"), {}},
-        {txtFineTes, 10, Keys::DatePicker, Typing::AsTyped, true, QStringLiteral("tiratori_finetes"), {}},
-        {txtArmi, 50, Keys::Any, Typing::AsTyped, false, {}, {}},
-        {txtPorto, 50, Keys::Any, Typing::AsTyped, false, {}, {}},
-        {txtInizioPor, 10, Keys::Any, Typing::AsTyped, false, {}, {}},
-        {txtFinePor, 250, Keys::Any, Typing::AsTyped, false, {}, {}},
-        {txtNote, 250, Keys::Any, Typing::AsTyped, false, {}, {}},
+    using Keys = FieldRules::Keys;
+    using Typing = FieldRules::Typing;
+    constexpr auto Beige = FieldRules::Look::Beige; // the fields Save requires
+    constexpr auto Blue = FieldRules::Look::LightBlue;
+    const auto field = [](QLineEdit* f, int limit, FieldRules::Look look, Keys keys = Keys::Any,
+                          Typing typing = Typing::AsTyped) {
+        FieldRules::Rule rule;
+        rule.field = f;
+        rule.limit = limit;
+        rule.look = look;
+        rule.keys = keys;
+        rule.typing = typing;
+        return rule;
     };
-    m_rules = new MemberFieldRules(this, std::move(rules));
+    std::vector<FieldRules::Rule> rules = {
+        field(txtTiratore, 50, Beige),
+        field(txtSesso, 1, Blue, Keys::Any, Typing::UpperTrimmed),
+        field(txtDataNasc, 10, Blue),
+        field(txtCittadinanza, 50, Blue),
+        field(txtLuogoNasc, 50, Blue),
+        field(txtIndirizzo, 120, Blue),
+        field(txtCitta, 50, Blue),
+        field(txtCap, 10, Blue),
+        field(txtNazione, 50, Blue),
+        field(txtCodFisc, 16, Blue, Keys::Any, Typing::UpperTrimmed),
+        field(txtGruppo, 8, Blue, Keys::Digits),
+        field(txtProfessione, 8, Blue, Keys::Digits),
+        field(txtStudio, 120, Beige),
+        field(txtEnte, 120, Blue),
+        field(txtEmail, 50, Blue, Keys::Any, Typing::Trimmed),
+        field(txtTel, 30, Blue),
+        field(txtCel, 30, Beige, Keys::Digits),
+        field(txtTessera, 50, Beige),
+        field(txtQuota, 50, Beige, Keys::DigitsAndComma),
+        field(txtInizioTes, 10, Beige, Keys::DatePicker),
+        field(txtFineTes, 10, Beige, Keys::DatePicker),
+        field(txtArmi, 50, Blue),
+        field(txtPorto, 50, Blue),
+        field(txtInizioPor, 10, Blue),
+        field(txtFinePor, 250, Blue),
+        field(txtNote, 250, Blue),
+    };
+    const auto ruleOf = [&rules](const QLineEdit* f) -> FieldRules::Rule& {
+        return *std::find_if(rules.begin(), rules.end(), [f](const FieldRules::Rule& r) { return r.field == f; });
+    };
+    ruleOf(txtQuota).onLeave = [this] { txtQuotaExit(); };
+    ruleOf(txtInizioTes).pickerToken = QStringLiteral("tiratori_iniziotes");
+    ruleOf(txtFineTes).pickerToken = QStringLiteral("tiratori_finetes");
+    m_rules = new FieldRules(this, FieldRules::enterInOrder(std::move(rules)));
 }
 
 void TfrmTiratori::installHints(QWidget* panel) {
@@ -435,13 +431,11 @@ MemberRecord TfrmTiratori::cardOnScreen() const {
 }
 
 qint64 TfrmTiratori::shownPosition() const {
-    bool ok = false;
-    const qint64 position = TextRules::trimmed(lblPosizione->text()).toLongLong(&ok);
-    return ok && position > 0 ? position : 0;
+    return CardNavigation::position(lblPosizione->text());
 }
 
 void TfrmTiratori::showArchiveFailure() {
-    Messages::error(this, accessFailureMessage());
+    Messages::error(this, ArchiveTexts::accessFailure());
 }
 
 void TfrmTiratori::showMemberCard(qint64 position) {
@@ -512,7 +506,7 @@ void TfrmTiratori::cmdNuovoClick() {
 
 void TfrmTiratori::cmdDuplicaClick() {
     if (shownPosition() == 0) {
-        Messages::warning(this, kDuplicateNew);
+        Messages::warning(this, ArchiveTexts::duplicateNotSaved());
         return;
     }
     for (QLabel* label : attachmentLabels())
@@ -520,17 +514,16 @@ void TfrmTiratori::cmdDuplicaClick() {
     lblPosizione->clear();
     showPlaceholderPhoto();
     txtTiratore->setFocus();
-    Messages::information(this, kDuplicated);
+    Messages::information(this, ArchiveTexts::duplicated());
 }
 
 void TfrmTiratori::cmdSalvaClick() {
     // Leaving the field runs its leave rule first (a fee typed as 12 is saved as 12,00). The
     // rule is run here as well in case the window is not active and no focus change arrives;
     // it gives the same text twice.
-    const bool wasInFee = focusWidget() == txtQuota;
+    const QWidget* left = focusWidget();
     btnFocus->setFocus(Qt::OtherFocusReason);
-    if (wasInFee)
-        txtQuotaExit();
+    m_rules->runLeaveRule(left);
 
     const std::pair<QLineEdit*, const char*> required[] = {
         {txtTiratore,
@@ -570,52 +563,45 @@ void TfrmTiratori::cmdSalvaClick() {
         return;
     }
     writePhotoFile();
-    Messages::information(this, position > 0 ? kUpdated : kInserted);
+    Messages::information(this, position > 0 ? ArchiveTexts::updated() : ArchiveTexts::inserted());
 }
 
-void TfrmTiratori::navigate(EmptyArchive onEmpty, const std::function<qint64(qint64 count)>& pick) {
-    qint64 count = 0;
-    qint64 target = 0;
+void TfrmTiratori::navigate(CardNavigation::Move move) {
+    const qint64 p = shownPosition();
+    if (!CardNavigation::opensFile(move, p))
+        return;
+    CardNavigation::Step step;
     try {
         const MemberArchive archive;
-        count = archive.count();
-        if (count > 0 && (target = pick(count)) > 0)
-            showCard(archive.read(target), target);
+        step = CardNavigation::step(move, p, archive.count());
+        if (step.show > 0)
+            showCard(archive.read(step.show), step.show);
     } catch (const FileError&) {
         showArchiveFailure();
         return;
     }
-    if (target > 0) {
+    if (step.show > 0)
         readPhotoFile();
-    } else if (count == 0 && onEmpty != EmptyArchive::Ignore) {
-        if (onEmpty == EmptyArchive::TellAndClearPosition)
-            lblPosizione->clear();
-        Messages::information(this, kEmptyArchive);
-    }
+    if (step.clearPosition)
+        lblPosizione->clear();
+    if (step.tellEmpty)
+        Messages::information(this, ArchiveTexts::empty());
 }
 
 void TfrmTiratori::cmdPrimoClick() {
-    navigate(EmptyArchive::Tell, [](qint64) { return qint64(1); });
+    navigate(CardNavigation::Move::First);
 }
 
 void TfrmTiratori::cmdIndietroClick() {
-    // On the first card nothing happens, not even on an archive emptied meanwhile; from a new
-    // card (position 0) Previous shows the first card.
-    const bool onFirst = TextRules::trimmed(lblPosizione->text()) == u"1";
-    const qint64 p = shownPosition();
-    navigate(onFirst ? EmptyArchive::Ignore : EmptyArchive::Tell, [&](qint64) {
-        return onFirst ? 0 : p == 0 ? 1 : p - 1;
-    });
+    navigate(CardNavigation::Move::Previous);
 }
 
 void TfrmTiratori::cmdAvantiClick() {
-    // A new card counts as position 0, so Next shows the first card; on the last nothing happens.
-    const qint64 p = shownPosition();
-    navigate(EmptyArchive::TellAndClearPosition, [&](qint64 count) { return p < count ? p + 1 : 0; });
+    navigate(CardNavigation::Move::Next);
 }
 
 void TfrmTiratori::cmdUltimoClick() {
-    navigate(EmptyArchive::Tell, [](qint64 count) { return count; });
+    navigate(CardNavigation::Move::Last);
 }
 
 void TfrmTiratori::cmdGuidaClick() {

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "CallerTargets.h"
+#include "CardNavigation.h"
 #include "MemberRecord.h"
 
 #include <QWidget>
 
 #include <array>
-#include <functional>
 
-class MemberFieldRules;
+class FieldRules;
 class MemberPhotoArea;
 class QLabel;
 class QLineEdit;
@@ -113,8 +113,6 @@ public:
     QLabel* panInfo;
     QPushButton* btnFocus; // takes the focus at the start of Save, so the left field's rule runs
 
-    static QString accessFailureMessage();
-
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -131,10 +129,8 @@ private:
     std::array<QLabel*, 6> attachmentLabels() const;
     // p: the trimmed lblPosizione, 0 for a new card.
     qint64 shownPosition() const;
-    // What the navigation buttons share: open the archive, show the card `pick` chooses for the
-    // card count (0: none) and then its photo. An empty archive is told, unless onEmpty says not.
-    enum class EmptyArchive { Tell, TellAndClearPosition, Ignore };
-    void navigate(EmptyArchive onEmpty, const std::function<qint64(qint64 count)>& pick);
+    // Shows the card a navigation button leads to, then its photo; an empty archive is told.
+    void navigate(CardNavigation::Move move);
     void showArchiveFailure();
 
     void cmdNuovoClick();
@@ -171,6 +167,6 @@ private:
     void readPhotoFile();
     void showPlaceholderPhoto();
 
-    MemberFieldRules* m_rules = nullptr;
+    FieldRules* m_rules = nullptr;
     MemberPhotoArea* m_photo = nullptr;
 };

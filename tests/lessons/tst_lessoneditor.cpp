@@ -37,6 +37,7 @@ private slots:
     void shownCardFillsEveryFieldAndTheTickRule();
     void saveAppendsANewCardThenOverwritesTheShownOne();
     void savingAShownCardUnchangedKeepsItsBytes();
+    void fieldsWithoutTheirZeroShowWhole();
     void saveChecks_data();
     void saveChecks();
     void courseDeletedMeanwhileComesBackEmpty();
@@ -66,6 +67,10 @@ private:
 };
 
 static const QString kNoCards = QStringLiteral("L'archivio non contiene nessuna scheda.");
+static const QString kFailure =
+    QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+                   "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
+                   "programma.");
 
 static TSchedaLezione lesson(int i) {
     TSchedaLezione c;
@@ -293,6 +298,31 @@ void TestLessonEditor::savingAShownCardUnchangedKeepsItsBytes() {
     QCOMPARE(env->readFile("Salsa.gym"), before);
 }
 
+// Other software may fill a field to its last byte, leaving out the zero: the whole field is the
+// value, and the editor shows all of it beyond its typing limit. Save writes it back by the
+// record rule (cut to leave room for the zero).
+void TestLessonEditor::fieldsWithoutTheirZeroShowWhole() {
+    QByteArray bytes = LessonRecord::encode(lesson(1));
+    for (const LessonRecord::Field& f : LessonRecord::kFields)
+        if (QByteArrayView(f.name) != "Partecipanti" && QByteArrayView(f.name) != "Confermata")
+            bytes.replace(f.offset, f.size, QByteArray(f.size, '7'));
+    env->writeFile("Salsa.gym", bytes);
+    click(corsi->cmdPrimo);
+
+    const std::pair<QLineEdit*, int> shown[] = {
+        {corsi->txtTipo, 121},      {corsi->txtData, 11},  {corsi->txtOraInizio, 6}, {corsi->txtOraFine, 6},
+        {corsi->txtIstruttore, 121}, {corsi->txtTotale, 6}, {corsi->txtLocation, 121}, {corsi->txtNote, 501},
+    };
+    for (const auto& [field, size] : shown)
+        QCOMPARE(field->text(), QString(size, u'7'));
+
+    const TSchedaLezione onScreen = corsi->card();
+    click(corsi->cmdSalva);
+    QCOMPARE(env->messages.size(), 1);
+    QCOMPARE(card(1), LessonRecord::encode(onScreen));
+    QCOMPARE(LessonRecord::decode(card(1)).Tipo, QString(120, u'7'));
+}
+
 void TestLessonEditor::saveChecks_data() {
     QTest::addColumn<QStringList>("blank");
     QTest::addColumn<QString>("field");
@@ -362,18 +392,14 @@ void TestLessonEditor::fileFailures() {
     click(corsi->cmdUltimo);
     QCOMPARE(env->messages.size(), 1);
     QCOMPARE(env->messages[0].kind, Messages::Kind::Error);
-    QCOMPARE(env->lastText(), CourseFile::accessFailureMessage());
-    QCOMPARE(env->lastText(),
-             QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-                            "Accertarsi di possedere i privilegi di scrittura nella cartella di "
-                            "installazione del programma."));
+    QCOMPARE(env->lastText(), kFailure);
     QCOMPARE(corsi->txtTipo->text(), QStringLiteral("modificata"));
     QCOMPARE(corsi->lblPosizione->text(), QStringLiteral("1"));
 
     click(corsi->cmdSalva);
     QCOMPARE(env->messages.size(), 2);
     QCOMPARE(env->messages[1].kind, Messages::Kind::Plain);
-    QCOMPARE(env->lastText(), CourseFile::accessFailureMessage());
+    QCOMPARE(env->lastText(), kFailure);
     QCOMPARE(corsi->lblPosizione->text(), QStringLiteral("1"));
 
     click(corsi->cmdNuovo);
@@ -397,7 +423,7 @@ void TestLessonEditor::aSaveCutShortLeavesATailTheNextSaveWritesOver() {
     }
     QCOMPARE(env->messages.size(), 1);
     QCOMPARE(env->messages[0].kind, Messages::Kind::Plain);
-    QCOMPARE(env->lastText(), CourseFile::accessFailureMessage());
+    QCOMPARE(env->lastText(), kFailure);
     QCOMPARE(corsi->lblPosizione->text(), QString());
     QCOMPARE(env->readFile("Salsa.gym").size(), LessonRecord::kSize + 100);
 

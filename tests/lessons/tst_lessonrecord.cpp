@@ -178,14 +178,15 @@ void TestLessonRecord::courseFileCountsWholeCardsAndAppendsOverTheTail() {
     env.writeFile("Salsa.gym", three + QByteArray(100, 'z'));
     CourseFile file(env.file("Salsa.gym"));
     QCOMPARE(file.count(), 3);
-    QCOMPARE(file.read(2).Istruttore, QStringLiteral("Istruttore 3"));
-    QVERIFY_THROWS_EXCEPTION(FileError, file.read(3));
-    QCOMPARE(file.append(lesson(4)), 3);
+    QCOMPARE(file.read(3).Istruttore, QStringLiteral("Istruttore 3"));
+    QVERIFY_THROWS_EXCEPTION(FileError, file.read(4));
+    QVERIFY_THROWS_EXCEPTION(FileError, file.read(0));
+    QCOMPARE(file.append(lesson(4)), 4);
     QCOMPARE(env.readFile("Salsa.gym"), three + LessonRecord::encode(lesson(4)));
 
     qint64 seen = 0;
-    file.scan([&](qint64 index, const TSchedaLezione& card) {
-        if (card.Totale != QString::number(index + 1))
+    file.scan([&](qint64 position, const TSchedaLezione& card) {
+        if (card.Totale != QString::number(position))
             return false;
         ++seen;
         return true;
@@ -200,7 +201,7 @@ void TestLessonRecord::courseFileUpdateLeavesNeighboursAlone() {
     env.writeFile("Salsa.gym", a + b + c);
     TSchedaLezione changed = lesson(2);
     changed.Note = QStringLiteral("cambiata");
-    CourseFile(env.file("Salsa.gym")).write(1, changed);
+    CourseFile(env.file("Salsa.gym")).write(2, changed);
     QCOMPARE(env.readFile("Salsa.gym"), a + LessonRecord::encode(changed) + c);
 }
 

@@ -1,7 +1,7 @@
 #include "CallerTargets.h"
 #include "FeeRule.h"
 #include "MemberCards.h"
-#include "MemberFieldRules.h"
+#include "FieldRules.h"
 #include "TfrmCalendario.h"
 #include "TypeText.h"
 
@@ -268,13 +268,13 @@ void TestMemberFields::restAndFocusColours() {
     QTRY_VERIFY(m_editor->btnFocus->hasFocus());
     for (QLineEdit* f : fields) {
         const QColor rest = required.contains(f->objectName()) ? beige : lightBlue;
-        QCOMPARE(MemberFieldRules::background(f), rest);
+        QCOMPARE(FieldRules::background(f), rest);
         QVERIFY2(f->styleSheet().contains(QStringLiteral("#87ceeb")), qPrintable(f->objectName()));
         f->setFocus();
         QTRY_VERIFY(f->hasFocus());
-        QCOMPARE(MemberFieldRules::background(f), yellow);
+        QCOMPARE(FieldRules::background(f), yellow);
         m_editor->btnFocus->setFocus();
-        QTRY_COMPARE(MemberFieldRules::background(f), rest);
+        QTRY_COMPARE(FieldRules::background(f), rest);
     }
 }
 

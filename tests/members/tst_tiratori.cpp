@@ -151,6 +151,7 @@ void TestTiratori::navigation_data() {
     QTest::newRow("previous, new card") << "cmdIndietro" << 3 << "" << "1" << "Socio 1" << false;
     QTest::newRow("previous, empty") << "cmdIndietro" << 0 << "" << "" << untouched << true;
     QTest::newRow("previous on 1, empty") << "cmdIndietro" << 0 << "1" << "1" << untouched << false;
+    QTest::newRow("previous past a shrunk archive") << "cmdIndietro" << 3 << "7" << "3" << "Socio 3" << false;
     QTest::newRow("next, new card") << "cmdAvanti" << 3 << "" << "1" << "Socio 1" << false;
     QTest::newRow("next from 2") << "cmdAvanti" << 3 << "2" << "3" << "Socio 3" << false;
     QTest::newRow("next on last") << "cmdAvanti" << 3 << "3" << "3" << untouched << false;

@@ -1,0 +1,207 @@
+#include "FieldRules.h"
+
+#include "TextRules.h"
+#include "TfrmCalendario.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+
+bool allowed(FieldRules::Keys keys, QChar c) {
+    return (c >= u'0' && c <= u'9') || (keys == FieldRules::Keys::DigitsAndComma && c == u',');
+}
+
+bool isModifierOnly(int key) {
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+FieldRules::FieldRules(QWidget* owner, std::vector<Rule> rules)
+    : QObject(owner), m_owner(owner), m_rules(std::move(rules)) {
+    for (const Rule& rule : m_rules) {
+        QLineEdit* field = rule.field;
+        field->setMaxLength(rule.limit);
+        if (rule.keys == Keys::DatePicker)
+            field->setReadOnly(true);
+        paint(rule, field->hasFocus());
+        field->installEventFilter(this);
+        const Typing typing = rule.typing;
+        const int limit = rule.limit;
+        connect(field, &QLineEdit::textEdited, this, [field, typing, limit] {
+            if (typing != Typing::AsTyped)
+                rewrite(field, typing);
+            // Back to the typing limit as the user shortens a longer text put in from outside.
+            if (field->maxLength() > limit)
+                field->setMaxLength(std::max<int>(limit, int(field->text().size())));
+        });
+    }
+}
+
+std::vector<FieldRules::Rule> FieldRules::enterInOrder(std::vector<Rule> rules) {
+    for (size_t i = 0; i < rules.size(); ++i)
+        rules[i].enter = rules[(i + 1) % rules.size()].field;
+    return rules;
+}
+
+void FieldRules::showText(QLineEdit* field, const QString& text) const {
+    if (const Rule* rule = ruleOf(field))
+        field->setMaxLength(std::max<int>(rule->limit, int(text.size())));
+    field->setText(text);
+    field->setCursorPosition(0); // a long text reads from its start, not scrolled to its end
+}
+
+void FieldRules::runLeaveRule(const QWidget* field) const {
+    if (const Rule* rule = ruleOf(field); rule && rule->onLeave)
+        rule->onLeave();
+}
+
+QColor FieldRules::background(const QLineEdit* field) {
+    return field->palette().color(QPalette::Base);
+}
+
+const FieldRules::Rule* FieldRules::ruleOf(const QObject* field) const {
+    for (const Rule& rule : m_rules)
+        if (rule.field == field)
+            return &rule;
+    return nullptr;
+}
+
+void FieldRules::paint(const Rule& rule, bool focused) {
+    QLineEdit* field = rule.field;
+    QColor colour;
+    switch (rule.look) {
+    case Look::Plain:
+        return;
+    case Look::Focus:
+        colour = focused ? kFocused : QApplication::palette(field).color(QPalette::Base);
+        field->setStyleSheet(focused ? QStringLiteral("QLineEdit { background-color: %1; }").arg(colour.name())
+                                     : QString());
+        break;
+    case Look::Beige:
+    case Look::LightBlue:
+        colour = focused ? kFocused : rule.look == Look::Beige ? kBeige : kLightBlue;
+        field->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; border: 1px solid %2; }")
+                                 .arg(colour.name(), kBorder.name()));
+        break;
+    }
+    QPalette p = field->palette();
+    p.setColor(QPalette::Base, colour);
+    field->setPalette(p);
+}
+
+void FieldRules::rewrite(QLineEdit* field, Typing typing) {
+    const QString typed = field->text();
+    QString text = TextRules::trimmed(typed);
+    if (typing == Typing::UpperTrimmed)
+        text = TextRules::upperAscii(text);
+    if (text == typed)
+        return;
+    // Keep the cursor where the user was typing, shifted by what went at the front.
+    qsizetype lead = 0;
+    while (lead < typed.size() && typed.at(lead).unicode() <= 32)
+        ++lead;
+    const int cursor = int(std::clamp<qsizetype>(field->cursorPosition() - lead, 0, text.size()));
+    field->setText(text);
+    field->setCursorPosition(cursor);
+}
+
+bool FieldRules::filterKey(const Rule& rule, const QKeyEvent* key) {
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+        return false;
+    if (rule.beforeEachKey)
+        rule.beforeEachKey();
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        if (rule.enter)
+            rule.enter->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    switch (rule.keys) {
+    case Keys::Any:
+        return false;
+    case Keys::Digits:
+    case Keys::DigitsAndComma: {
+        switch (key->key()) {
+        case Qt::Key_Backspace:
+        case Qt::Key_Delete:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            return false;
+        default:
+            break;
+        }
+        const QString text = key->text();
+        const bool typesAllowed = text.size() == 1 && allowed(rule.keys, text.at(0)) &&
+                                  !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        return !typesAllowed;
+    }
+    case Keys::DatePicker:
+        switch (key->key()) {
+        case Qt::Key_Backspace:
+        case Qt::Key_Delete:
+            rule.field->clear();
+            return true;
+        default:
+            // A modifier on its own is the first half of a shortcut, not yet a key of the user's.
+            if (!isModifierOnly(key->key()))
+                TfrmCalendario::pick(m_owner, rule.pickerToken);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FieldRules::eventFilter(QObject* watched, QEvent* event) {
+    const Rule* rule = ruleOf(watched);
+    if (!rule)
+        return false;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return filterKey(*rule, static_cast<QKeyEvent*>(event));
+    case QEvent::InputMethod:
+        if (rule->keys == Keys::Digits || rule->keys == Keys::DigitsAndComma) {
+            // A character composed from several keys (a dead key, an input method) is typed too:
+            // only what the field takes gets through.
+            auto* composed = static_cast<QInputMethodEvent*>(event);
+            QString kept = composed->commitString();
+            kept.removeIf([rule](QChar c) { return !allowed(rule->keys, c); });
+            if (kept != composed->commitString())
+                composed->setCommitString(kept, composed->replacementStart(), composed->replacementLength());
+        }
+        break;
+    case QEvent::FocusIn:
+        paint(*rule, true);
+        break;
+    case QEvent::FocusOut: {
+        // Another window coming to the front, or the field's own context menu: the user has not
+        // left the field.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            break;
+        paint(*rule, false);
+        if (rule->onLeave)
+            rule->onLeave();
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}

@@ -1,0 +1,284 @@
+#include "FieldRules.h"
+#include "TypeText.h"
+
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
+
+// The input rules every screen's fields follow, one table per kind of rule, on a small screen of
+// three fields and a default button that Enter must never press.
+class TestFieldRules final : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void keyFilters_data();
+    void keyFilters();
+    void composedInput_data();
+    void composedInput();
+    void typing_data();
+    void typing();
+    void enterMovesOnAndNeverPresses();
+    void leaveRule();
+    void looks_data();
+    void looks();
+    void textFromOutsideShowsWholeBeyondTheLimit();
+    void everyKeyButTabRunsTheKeyHook();
+
+private:
+    void install(FieldRules::Rule first);
+
+    std::unique_ptr<QWidget> screen;
+    QLineEdit* a = nullptr;
+    QLineEdit* b = nullptr;
+    QLineEdit* c = nullptr;
+    QPushButton* button = nullptr;
+    FieldRules* rules = nullptr;
+    int pressed = 0;
+    int left = 0;
+    int keyHooks = 0;
+};
+
+void TestFieldRules::init() {
+    screen = std::make_unique<QWidget>();
+    auto* column = new QVBoxLayout(screen.get());
+    a = new QLineEdit(screen.get());
+    b = new QLineEdit(screen.get());
+    c = new QLineEdit(screen.get());
+    button = new QPushButton(QStringLiteral("OK"), screen.get());
+    button->setDefault(true);
+    for (QWidget* w : {static_cast<QWidget*>(a), static_cast<QWidget*>(b), static_cast<QWidget*>(c),
+                       static_cast<QWidget*>(button)})
+        column->addWidget(w);
+    pressed = left = keyHooks = 0;
+    connect(button, &QPushButton::clicked, this, [this] { ++pressed; });
+}
+
+void TestFieldRules::cleanup() {
+    screen.reset();
+}
+
+// Installs `first` for field a, plain rules for b and c, Enter in keyboard order.
+void TestFieldRules::install(FieldRules::Rule first) {
+    first.field = a;
+    FieldRules::Rule second, third;
+    second.field = b;
+    third.field = c;
+    rules = new FieldRules(screen.get(), FieldRules::enterInOrder({first, second, third}));
+    screen->show();
+    QVERIFY(QTest::qWaitForWindowActive(screen.get()));
+    a->setFocus();
+    QTRY_VERIFY(a->hasFocus());
+}
+
+Q_DECLARE_METATYPE(FieldRules::Keys)
+Q_DECLARE_METATYPE(FieldRules::Typing)
+Q_DECLARE_METATYPE(FieldRules::Look)
+
+// Typed text, then editing keys named in brackets: [L] left, [R] right, [B] Backspace, [D] Delete,
+// [H] Home, [V] Ctrl+V, [U] up.
+static void typeInto(QLineEdit* field, const QString& script) {
+    for (qsizetype i = 0; i < script.size(); ++i) {
+        if (script.at(i) == u'[' && i + 2 < script.size() && script.at(i + 2) == u']') {
+            switch (script.at(i + 1).unicode()) {
+            case 'L': QTest::keyClick(field, Qt::Key_Left); break;
+            case 'R': QTest::keyClick(field, Qt::Key_Right); break;
+            case 'B': QTest::keyClick(field, Qt::Key_Backspace); break;
+            case 'D': QTest::keyClick(field, Qt::Key_Delete); break;
+            case 'H': QTest::keyClick(field, Qt::Key_Home); break;
+            case 'V': QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier); break;
+            case 'U': QTest::keyClick(field, Qt::Key_Up); break;
+            }
+            i += 2;
+            continue;
+        }
+        QTest::keyClicks(field, QString(script.at(i)));
+    }
+}
+
+// clang-format off
+void TestFieldRules::keyFilters_data() {
+    QTest::addColumn<FieldRules::Keys>("keys");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("text");
+    using K = FieldRules::Keys;
+    QTest::newRow("any: everything typed") << K::Any << "+39 a,b.c" << "+39 a,b.c";
+    QTest::newRow("any: Home works") << K::Any << "12[H]3" << "312";
+    QTest::newRow("digits: letters, signs, blanks") << K::Digits << "+39 333-12a4" << "39333124";
+    QTest::newRow("digits: comma") << K::Digits << "3,4" << "34";
+    QTest::newRow("digits: editing keys") << K::Digits << "1234[L][L][B][D][R]9" << "149";
+    QTest::newRow("digits: Home discarded") << K::Digits << "12[H]3" << "123";
+    QTest::newRow("digits: up discarded") << K::Digits << "12[U]3" << "123";
+    QTest::newRow("digits: Ctrl+V discarded") << K::Digits << "1[V]2" << "12";
+    QTest::newRow("digits and comma") << K::DigitsAndComma << "1.000,50 EUR" << "1000,50";
+    QTest::newRow("date picker: Backspace empties") << K::DatePicker << "[B]" << "";
+    QTest::newRow("date picker: Delete empties") << K::DatePicker << "[D]" << "";
+}
+// clang-format on
+
+void TestFieldRules::keyFilters() {
+    QFETCH(FieldRules::Keys, keys);
+    QFETCH(QString, script);
+    QFETCH(QString, text);
+    FieldRules::Rule rule;
+    rule.keys = keys;
+    install(rule);
+    if (keys == FieldRules::Keys::DatePicker) {
+        QVERIFY(a->isReadOnly());
+        a->setText(QStringLiteral("01/02/2027"));
+    }
+    typeInto(a, script);
+    QCOMPARE(a->text(), text);
+    QCOMPARE(pressed, 0);
+}
+
+void TestFieldRules::composedInput_data() {
+    QTest::addColumn<FieldRules::Keys>("keys");
+    QTest::addColumn<QString>("composed");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("any") << FieldRules::Keys::Any << u"è1,"_qs << u"è1,"_qs;
+    QTest::newRow("digits") << FieldRules::Keys::Digits << u"è1,2"_qs << u"12"_qs;
+    QTest::newRow("digits and comma") << FieldRules::Keys::DigitsAndComma << u"è1,2"_qs << u"1,2"_qs;
+}
+
+void TestFieldRules::composedInput() {
+    QFETCH(FieldRules::Keys, keys);
+    QFETCH(QString, composed);
+    QFETCH(QString, text);
+    FieldRules::Rule rule;
+    rule.keys = keys;
+    install(rule);
+    QInputMethodEvent event; // a dead key or an input method
+    event.setCommitString(composed);
+    QApplication::sendEvent(a, &event);
+    QCOMPARE(a->text(), text);
+}
+
+void TestFieldRules::typing_data() {
+    QTest::addColumn<FieldRules::Typing>("typing");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
+    using T = FieldRules::Typing;
+    QTest::newRow("as typed") << T::AsTyped << u" ab c "_qs << u" ab c "_qs;
+    // A blank typed at the end goes at once, so the next character follows without it.
+    QTest::newRow("trimmed") << T::Trimmed << u" ab c "_qs << u"abc"_qs;
+    QTest::newRow("upper, trimmed: a-z only") << T::UpperTrimmed << u" rss è z "_qs << u"RSSèZ"_qs;
+}
+
+void TestFieldRules::typing() {
+    QFETCH(FieldRules::Typing, typing);
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+    FieldRules::Rule rule;
+    rule.typing = typing;
+    install(rule);
+    typeText(a, typed);
+    QCOMPARE(a->text(), text);
+}
+
+void TestFieldRules::enterMovesOnAndNeverPresses() {
+    install({});
+    QTest::keyClick(a, Qt::Key_Return);
+    QTRY_VERIFY(b->hasFocus());
+    QTest::keyClick(b, Qt::Key_Enter);
+    QTRY_VERIFY(c->hasFocus());
+    QTest::keyClick(c, Qt::Key_Return); // the last one returns to the first
+    QTRY_VERIFY(a->hasFocus());
+    QCOMPARE(pressed, 0);
+
+    // A field with nowhere to go keeps the focus, and Enter still presses nothing.
+    FieldRules::Rule alone;
+    alone.field = c;
+    new FieldRules(screen.get(), {alone});
+    c->setFocus();
+    QTRY_VERIFY(c->hasFocus());
+    QTest::keyClick(c, Qt::Key_Return);
+    QVERIFY(c->hasFocus());
+    QCOMPARE(pressed, 0);
+}
+
+void TestFieldRules::leaveRule() {
+    FieldRules::Rule rule;
+    rule.onLeave = [this] { ++left; };
+    install(rule);
+    QTest::keyClick(a, Qt::Key_Tab);
+    QTRY_VERIFY(b->hasFocus());
+    QCOMPARE(left, 1);
+
+    a->setFocus();
+    QTRY_VERIFY(a->hasFocus());
+    QFocusEvent otherWindow(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(a, &otherWindow);
+    QFocusEvent contextMenu(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(a, &contextMenu);
+    QCOMPARE(left, 1); // the user has not left the field
+
+    rules->runLeaveRule(a);
+    QCOMPARE(left, 2);
+    rules->runLeaveRule(b); // no rule to run
+    QCOMPARE(left, 2);
+}
+
+void TestFieldRules::looks_data() {
+    QTest::addColumn<FieldRules::Look>("look");
+    QTest::addColumn<QColor>("rest");
+    QTest::addColumn<QColor>("focused");
+    const QColor base = QApplication::palette().color(QPalette::Base);
+    QTest::newRow("beige") << FieldRules::Look::Beige << QColor(0xF5, 0xF5, 0xDC) << QColor(Qt::yellow);
+    QTest::newRow("light blue") << FieldRules::Look::LightBlue << QColor(0xF0, 0xF8, 0xFF) << QColor(Qt::yellow);
+    QTest::newRow("focus only") << FieldRules::Look::Focus << base << QColor(Qt::yellow);
+    QTest::newRow("plain") << FieldRules::Look::Plain << base << base;
+}
+
+void TestFieldRules::looks() {
+    QFETCH(FieldRules::Look, look);
+    QFETCH(QColor, rest);
+    QFETCH(QColor, focused);
+    FieldRules::Rule rule;
+    rule.look = look;
+    install(rule);
+    QCOMPARE(FieldRules::background(a), focused);
+    QTest::keyClick(a, Qt::Key_Tab);
+    QTRY_COMPARE(FieldRules::background(a), rest);
+    a->setFocus();
+    QTRY_COMPARE(FieldRules::background(a), focused);
+}
+
+void TestFieldRules::textFromOutsideShowsWholeBeyondTheLimit() {
+    FieldRules::Rule rule;
+    rule.limit = 5;
+    install(rule);
+    rules->showText(a, QStringLiteral("1234567"));
+    QCOMPARE(a->text(), QStringLiteral("1234567"));
+    QCOMPARE(a->cursorPosition(), 0); // reads from its start
+    a->end(false);
+    QTest::keyClicks(a, QStringLiteral("8"));
+    QCOMPARE(a->text(), QStringLiteral("1234567")); // no more typing
+    QTest::keyClick(a, Qt::Key_Backspace);
+    QTest::keyClick(a, Qt::Key_Backspace);
+    QTest::keyClick(a, Qt::Key_Backspace);
+    QTest::keyClicks(a, QStringLiteral("89"));
+    QCOMPARE(a->text(), QStringLiteral("12348")); // the typing limit is back
+}
+
+void TestFieldRules::everyKeyButTabRunsTheKeyHook() {
+    FieldRules::Rule rule;
+    rule.keys = FieldRules::Keys::Digits;
+    rule.beforeEachKey = [this] { ++keyHooks; };
+    install(rule);
+    QTest::keyClicks(a, QStringLiteral("1x"));
+    QTest::keyClick(a, Qt::Key_Backspace);
+    QTest::keyClick(a, Qt::Key_Return);
+    QCOMPARE(keyHooks, 4);
+    a->setFocus();
+    QTRY_VERIFY(a->hasFocus());
+    QTest::keyClick(a, Qt::Key_Tab);
+    QCOMPARE(keyHooks, 4);
+}
+
+QTEST_MAIN(TestFieldRules)
+#include "tst_fieldrules.moc"
