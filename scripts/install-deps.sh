@@ -9,6 +9,7 @@ packages=(
     gstreamer1.0-plugins-good
     fonts-liberation2 fonts-dejavu-core
     xdg-utils
+    clang-format
     libbenchmark-dev
 )
 
