@@ -9,9 +9,9 @@ namespace CardNavigation {
 enum class Move { First, Previous, Next, Last };
 
 struct Step {
-    qint64 show = 0;             // 1-based position of the card to show; 0 shows nothing
-    bool tellEmpty = false;      // the archive has no cards: say so
-    bool clearPosition = false;  // empty the position label first (Next on an empty archive)
+    qint64 show = 0;            // 1-based position of the card to show; 0 shows nothing
+    bool tellEmpty = false;     // the archive has no cards: say so
+    bool clearPosition = false; // empty the position label first (Next on an empty archive)
 };
 
 // The shown card's position from the label: 0 for a new card (empty label, or no position).

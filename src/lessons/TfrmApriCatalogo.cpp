@@ -35,7 +35,8 @@ TfrmApriCatalogo::TfrmApriCatalogo(QWidget* parent) : QWidget(parent) {
     heading->setFont(ScreenLook::font(QStringLiteral("Verdana"), 14, true));
     heading->setGeometry(20, 20, 560, 30);
 
-    imgGuida = ImageButtons::clickablePicture(panel, QStringLiteral("imgGuida"), QStringLiteral("lessons/guida"), 40);
+    imgGuida = ImageButtons::clickablePicture(panel, QStringLiteral("imgGuida"),
+                                              QStringLiteral("lessons/guida"), 40);
     imgGuida->move(700, 14);
     connect(imgGuida, &ClickableLabel::clicked, this, &TfrmApriCatalogo::imgGuidaClick);
 
@@ -60,13 +61,13 @@ TfrmApriCatalogo::TfrmApriCatalogo(QWidget* parent) : QWidget(parent) {
     btnApri->move(160, 500);
     connect(btnApri, &QToolButton::clicked, this, &TfrmApriCatalogo::btnApriClick);
 
-    btnElimina = ImageButtons::captionedButton(panel, QStringLiteral("btnElimina"), QStringLiteral("lessons/cestino"),
-                                               QStringLiteral("Elimina"));
+    btnElimina = ImageButtons::captionedButton(panel, QStringLiteral("btnElimina"),
+                                               QStringLiteral("lessons/cestino"), QStringLiteral("Elimina"));
     btnElimina->move(315, 500);
     connect(btnElimina, &QToolButton::clicked, this, &TfrmApriCatalogo::btnEliminaClick);
 
-    btnAnnulla = ImageButtons::captionedButton(panel, QStringLiteral("btnAnnulla"), QStringLiteral("lessons/annulla"),
-                                               QStringLiteral("Annulla"));
+    btnAnnulla = ImageButtons::captionedButton(panel, QStringLiteral("btnAnnulla"),
+                                               QStringLiteral("lessons/annulla"), QStringLiteral("Annulla"));
     btnAnnulla->move(470, 500);
     connect(btnAnnulla, &QToolButton::clicked, this, &QWidget::close);
 

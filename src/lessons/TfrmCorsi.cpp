@@ -163,7 +163,8 @@ void TfrmCorsi::buildCard(QWidget* panel) {
 
     fieldLabel(panel, QStringLiteral("Data:"), lx, 150, lw);
     txtData = field(panel, QStringLiteral("txtData"), QRect(fx, 150, 120, 28), true);
-    btnData = ImageButtons::button(panel, QStringLiteral("btnData"), QStringLiteral("lessons/calendario"), 32);
+    btnData =
+        ImageButtons::button(panel, QStringLiteral("btnData"), QStringLiteral("lessons/calendario"), 32);
     btnData->move(fx + 126, 148);
     connect(btnData, &QToolButton::clicked, this, &TfrmCorsi::btnDataClick);
 
@@ -199,8 +200,8 @@ void TfrmCorsi::buildCard(QWidget* panel) {
     fieldLabel(panel, QStringLiteral("Note:"), lx, 552, lw);
     txtNote = field(panel, QStringLiteral("txtNote"), QRect(fx, 552, 810, 28));
 
-    auto* confirmedIcon =
-        ImageButtons::picture(panel, QStringLiteral("imgConfermata"), QStringLiteral("lessons/confermata"), 32);
+    auto* confirmedIcon = ImageButtons::picture(panel, QStringLiteral("imgConfermata"),
+                                                QStringLiteral("lessons/confermata"), 32);
     confirmedIcon->move(fx, 596);
     chkConfermata = new QCheckBox(QStringLiteral("Confermata"), panel);
     chkConfermata->setObjectName(QStringLiteral("chkConfermata"));

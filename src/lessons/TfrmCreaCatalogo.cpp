@@ -26,7 +26,8 @@ TfrmCreaCatalogo::TfrmCreaCatalogo(QWidget* parent) : QWidget(parent) {
 
     QWidget* panel = ScreenLook::centredPanel(this, QSize(760, 300), QStringLiteral("panCrea"));
 
-    auto* picture = ImageButtons::picture(panel, QStringLiteral("imgCorso"), QStringLiteral("lessons/corso"), 64);
+    auto* picture =
+        ImageButtons::picture(panel, QStringLiteral("imgCorso"), QStringLiteral("lessons/corso"), 64);
     picture->move(20, 20);
 
     auto* heading = new QLabel(QStringLiteral("Nome del nuovo corso di ballo:"), panel);
@@ -34,7 +35,8 @@ TfrmCreaCatalogo::TfrmCreaCatalogo(QWidget* parent) : QWidget(parent) {
     heading->setFont(ScreenLook::font(QStringLiteral("Verdana"), 14, true));
     heading->setGeometry(100, 30, 560, 30);
 
-    imgGuida = ImageButtons::clickablePicture(panel, QStringLiteral("imgGuida"), QStringLiteral("lessons/guida"), 40);
+    imgGuida = ImageButtons::clickablePicture(panel, QStringLiteral("imgGuida"),
+                                              QStringLiteral("lessons/guida"), 40);
     imgGuida->move(700, 20);
     connect(imgGuida, &ClickableLabel::clicked, this, &TfrmCreaCatalogo::imgGuidaClick);
 
@@ -47,13 +49,14 @@ TfrmCreaCatalogo::TfrmCreaCatalogo(QWidget* parent) : QWidget(parent) {
     txtFile->setGeometry(20, 110, 720, 34);
     txtFile->installEventFilter(this);
 
-    btnApplica = ImageButtons::captionedButton(panel, QStringLiteral("btnApplica"), QStringLiteral("lessons/applica"),
-                                               QStringLiteral("Applica e chiudi"));
+    btnApplica =
+        ImageButtons::captionedButton(panel, QStringLiteral("btnApplica"), QStringLiteral("lessons/applica"),
+                                      QStringLiteral("Applica e chiudi"));
     btnApplica->move(240, 180);
     connect(btnApplica, &QToolButton::clicked, this, &TfrmCreaCatalogo::btnApplicaClick);
 
-    btnAnnulla = ImageButtons::captionedButton(panel, QStringLiteral("btnAnnulla"), QStringLiteral("lessons/annulla"),
-                                               QStringLiteral("Annulla"));
+    btnAnnulla = ImageButtons::captionedButton(panel, QStringLiteral("btnAnnulla"),
+                                               QStringLiteral("lessons/annulla"), QStringLiteral("Annulla"));
     btnAnnulla->move(390, 180);
     connect(btnAnnulla, &QToolButton::clicked, this, &QWidget::close);
 

@@ -152,7 +152,7 @@ void TfrmTiratori::buildToolbar(QWidget* panel) {
             if (slot) {
                 const QString n = QString::fromLatin1(name);
                 *slot = ImageButtons::button(bar, n, QStringLiteral("members/") + n.mid(3).toLower(),
-                                       QRect(bx, (kHeight - kButton) / 2, kButton, kButton));
+                                             QRect(bx, (kHeight - kButton) / 2, kButton, kButton));
                 bx += kButton + kGap;
             } else {
                 lblPosizione = new QLabel(bar);
@@ -217,16 +217,19 @@ void TfrmTiratori::buildFields(QWidget* panel) {
     txtNazione = addField(panel, "txtNazione", "Nazione:", 790, y, 190);
     y += kRow;
     txtCodFisc = addField(panel, "txtCodFisc", "Codice fiscale:", 380, y, 220);
-    btnCodFisc = ImageButtons::button(panel, QStringLiteral("btnCodFisc"), QStringLiteral("members/codfisc"), QRect(604, y + 14, 30, 30));
+    btnCodFisc = ImageButtons::button(panel, QStringLiteral("btnCodFisc"), QStringLiteral("members/codfisc"),
+                                      QRect(604, y + 14, 30, 30));
     txtGruppo = addField(panel, "txtGruppo", "Peso in kg:", 660, y, 100);
     txtProfessione = addField(panel, "txtProfessione", "Statura in cm:", 770, y, 100);
-    btnIMC = ImageButtons::button(panel, QStringLiteral("btnIMC"), QStringLiteral("members/imc"), QRect(874, y + 14, 30, 30));
+    btnIMC = ImageButtons::button(panel, QStringLiteral("btnIMC"), QStringLiteral("members/imc"),
+                                  QRect(874, y + 14, 30, 30));
     y += kRow;
     txtStudio = addField(panel, "txtStudio", "Corsi di ballo frequentati:", 380, y, 600);
     y += kRow;
     txtEnte = addField(panel, "txtEnte", "Livello di competenza:", 380, y, 290);
     txtEmail = addField(panel, "txtEmail", "E-mail:", 680, y, 266);
-    btnEmail = ImageButtons::button(panel, QStringLiteral("btnEmail"), QStringLiteral("members/email"), QRect(950, y + 14, 30, 30));
+    btnEmail = ImageButtons::button(panel, QStringLiteral("btnEmail"), QStringLiteral("members/email"),
+                                    QRect(950, y + 14, 30, 30));
     y += kRow;
     txtTel = addField(panel, "txtTel", "Tel. casa:", 380, y, 190);
     txtCel = addField(panel, "txtCel", "Tel. cellulare:", 580, y, 190);
@@ -282,11 +285,16 @@ void TfrmTiratori::buildPhotoArea(QWidget* panel) {
 
     bkgPulsantiFoto =
         filledRectangle(panel, QStringLiteral("bkgPulsantiFoto"), QRect(30, 515, 324, 56), kPhotoFrame);
-    btnCaricaFoto = ImageButtons::button(panel, QStringLiteral("btnCaricaFoto"), QStringLiteral("members/caricafoto"), QRect(38, 523, 108, 40));
-    btnWebcam = ImageButtons::button(panel, QStringLiteral("btnWebcam"), QStringLiteral("members/webcam"), QRect(154, 523, 42, 40));
-    btnSalvaFoto = ImageButtons::button(panel, QStringLiteral("btnSalvaFoto"), QStringLiteral("members/salvafoto"), QRect(204, 523, 42, 40));
-    btnCancFoto = ImageButtons::button(panel, QStringLiteral("btnCancFoto"), QStringLiteral("members/cancfoto"), QRect(254, 523, 42, 40));
-    btnZoomFoto = ImageButtons::button(panel, QStringLiteral("btnZoomFoto"), QStringLiteral("members/zoomfoto"), QRect(304, 523, 42, 40));
+    btnCaricaFoto = ImageButtons::button(panel, QStringLiteral("btnCaricaFoto"),
+                                         QStringLiteral("members/caricafoto"), QRect(38, 523, 108, 40));
+    btnWebcam = ImageButtons::button(panel, QStringLiteral("btnWebcam"), QStringLiteral("members/webcam"),
+                                     QRect(154, 523, 42, 40));
+    btnSalvaFoto = ImageButtons::button(panel, QStringLiteral("btnSalvaFoto"),
+                                        QStringLiteral("members/salvafoto"), QRect(204, 523, 42, 40));
+    btnCancFoto = ImageButtons::button(panel, QStringLiteral("btnCancFoto"),
+                                       QStringLiteral("members/cancfoto"), QRect(254, 523, 42, 40));
+    btnZoomFoto = ImageButtons::button(panel, QStringLiteral("btnZoomFoto"),
+                                       QStringLiteral("members/zoomfoto"), QRect(304, 523, 42, 40));
 }
 
 void TfrmTiratori::installRules() {
@@ -333,7 +341,8 @@ void TfrmTiratori::installRules() {
         field(txtNote, 250, Blue),
     };
     const auto ruleOf = [&rules](const QLineEdit* f) -> FieldRules::Rule& {
-        return *std::find_if(rules.begin(), rules.end(), [f](const FieldRules::Rule& r) { return r.field == f; });
+        return *std::find_if(rules.begin(), rules.end(),
+                             [f](const FieldRules::Rule& r) { return r.field == f; });
     };
     ruleOf(txtQuota).onLeave = [this] { txtQuotaExit(); };
     ruleOf(txtInizioTes).pickerToken = QStringLiteral("tiratori_iniziotes");

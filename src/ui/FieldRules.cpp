@@ -92,8 +92,8 @@ void FieldRules::paint(const Rule& rule, bool focused) {
         return;
     case Look::Focus:
         colour = focused ? kFocused : QApplication::palette(field).color(QPalette::Base);
-        field->setStyleSheet(focused ? QStringLiteral("QLineEdit { background-color: %1; }").arg(colour.name())
-                                     : QString());
+        field->setStyleSheet(
+            focused ? QStringLiteral("QLineEdit { background-color: %1; }").arg(colour.name()) : QString());
         break;
     case Look::Beige:
     case Look::LightBlue:
@@ -148,8 +148,9 @@ bool FieldRules::filterKey(const Rule& rule, const QKeyEvent* key) {
             break;
         }
         const QString text = key->text();
-        const bool typesAllowed = text.size() == 1 && allowed(rule.keys, text.at(0)) &&
-                                  !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        const bool typesAllowed =
+            text.size() == 1 && allowed(rule.keys, text.at(0)) &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
         return !typesAllowed;
     }
     case Keys::DatePicker:

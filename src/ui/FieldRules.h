@@ -38,9 +38,9 @@ public:
         Keys keys = Keys::Any;
         Typing typing = Typing::AsTyped;
         Look look = Look::Plain;
-        QWidget* enter = nullptr;          // where Enter puts the focus; none: Enter does nothing
-        std::function<void()> onLeave;     // when the focus moves from the field to another control
-        QString pickerToken;               // Keys::DatePicker: the caller token of the date picker
+        QWidget* enter = nullptr;            // where Enter puts the focus; none: Enter does nothing
+        std::function<void()> onLeave;       // when the focus moves from the field to another control
+        QString pickerToken;                 // Keys::DatePicker: the caller token of the date picker
         std::function<void()> beforeEachKey; // every key press in the field but Tab and Shift+Tab
     };
 

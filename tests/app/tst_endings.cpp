@@ -65,10 +65,11 @@ void TestEndings::openHandsQuotedPathsAndAddressesToTheSystem() {
     TMisc::Open(QStringLiteral("https://www.velvanta.example/"));
     for (const char* scheme : {"file", "mailto", "https"})
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    QCOMPARE(recorder.urls,
-             (QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/scuola/Documenti_Allegati/certificato medico.pdf")),
-                          QUrl(QStringLiteral("mailto:anna.rossi@example.it")),
-                          QUrl(QStringLiteral("https://www.velvanta.example/"))}));
+    QCOMPARE(
+        recorder.urls,
+        (QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/scuola/Documenti_Allegati/certificato medico.pdf")),
+                     QUrl(QStringLiteral("mailto:anna.rossi@example.it")),
+                     QUrl(QStringLiteral("https://www.velvanta.example/"))}));
 }
 
 QTEST_MAIN(TestEndings)

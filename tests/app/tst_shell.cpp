@@ -7,9 +7,9 @@
 #include "TestEnv.h"
 #include "TfrmApriCatalogo.h"
 #include "TfrmAvvio.h"
+#include "TfrmCalendario.h"
 #include "TfrmCambiaPassword.h"
 #include "TfrmCorsi.h"
-#include "TfrmCalendario.h"
 #include "TfrmCreaCatalogo.h"
 #include "TfrmGuida.h"
 #include "TfrmInfo.h"
@@ -45,9 +45,9 @@ template <typename T> void whenModal(std::function<void(T*)> handle) {
 
 QList<QWidget*> visibleResidents(const ScreenSet& s) {
     QList<QWidget*> visible;
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             s.password(), s.avvio(), s.cambiaPassword(), s.tiratori(),
-             s.creaCatalogo(), s.apriCatalogo(), s.corsi()})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{s.password(), s.avvio(), s.cambiaPassword(), s.tiratori(),
+                                         s.creaCatalogo(), s.apriCatalogo(), s.corsi()})
         if (w->isVisible())
             visible.append(w);
     return visible;
@@ -176,10 +176,8 @@ void TestShell::residentTitles() {
     QCOMPARE(screens.avvio()->windowTitle(), QStringLiteral(" Velvanta"));
     QCOMPARE(screens.cambiaPassword()->windowTitle(), QStringLiteral(" Cambia password"));
     QCOMPARE(screens.tiratori()->windowTitle(), QStringLiteral(" Velvanta - Archivio Iscritti"));
-    QCOMPARE(screens.creaCatalogo()->windowTitle(),
-             QStringLiteral(" Velvanta - Creazione nuovo corso"));
-    QCOMPARE(screens.apriCatalogo()->windowTitle(),
-             QStringLiteral(" Velvanta - Prenotazione Lezioni"));
+    QCOMPARE(screens.creaCatalogo()->windowTitle(), QStringLiteral(" Velvanta - Creazione nuovo corso"));
+    QCOMPARE(screens.apriCatalogo()->windowTitle(), QStringLiteral(" Velvanta - Prenotazione Lezioni"));
     QCOMPARE(screens.corsi()->windowTitle(), QStringLiteral(" Velvanta - Prenotazione Lezioni"));
     QCOMPARE(screens.password()->size(), QSize(388, 405));
 }

@@ -1,6 +1,6 @@
 #include "FileError.h"
-#include "RecordFile.h"
 #include "ProgramFolder.h"
+#include "RecordFile.h"
 #include "TestEnv.h"
 
 #include <QTest>
@@ -15,7 +15,9 @@ private slots:
     void unusableFolderRaises();
 };
 
-static QByteArray rec(char c, int size = 7) { return QByteArray(size, c); }
+static QByteArray rec(char c, int size = 7) {
+    return QByteArray(size, c);
+}
 
 void TestRecordFile::createsMissingFileEmpty() {
     TestEnv env;

@@ -20,11 +20,14 @@ private slots:
 void TestTextRules::trimming_data() {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("blanks") << "  ab c  " << "ab c";
+    QTest::newRow("blanks") << "  ab c  "
+                            << "ab c";
     QTest::newRow("controls") << QString::fromLatin1("\t\r\n\x01x\x1f ") << "x";
     QTest::newRow("nbsp kept") << u"\u00a0x\u00a0"_qs << u"\u00a0x\u00a0"_qs;
-    QTest::newRow("only blanks") << "   " << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("only blanks") << "   "
+                                 << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestTextRules::trimming() {

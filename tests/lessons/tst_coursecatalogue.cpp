@@ -1,10 +1,10 @@
 #include "LessonRecord.h"
 #include "Screens.h"
 #include "TestEnv.h"
-#include "TypeText.h"
 #include "TfrmApriCatalogo.h"
 #include "TfrmCorsi.h"
 #include "TfrmCreaCatalogo.h"
+#include "TypeText.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>

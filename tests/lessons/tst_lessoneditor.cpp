@@ -6,9 +6,9 @@
 #include "ProgramFolder.h"
 #include "Screens.h"
 #include "TestEnv.h"
-#include "TypeText.h"
 #include "TfrmCalendario.h"
 #include "TfrmCorsi.h"
+#include "TypeText.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -310,7 +310,7 @@ void TestLessonEditor::fieldsWithoutTheirZeroShowWhole() {
     click(corsi->cmdPrimo);
 
     const std::pair<QLineEdit*, int> shown[] = {
-        {corsi->txtTipo, 121},      {corsi->txtData, 11},  {corsi->txtOraInizio, 6}, {corsi->txtOraFine, 6},
+        {corsi->txtTipo, 121},       {corsi->txtData, 11},  {corsi->txtOraInizio, 6},  {corsi->txtOraFine, 6},
         {corsi->txtIstruttore, 121}, {corsi->txtTotale, 6}, {corsi->txtLocation, 121}, {corsi->txtNote, 501},
     };
     for (const auto& [field, size] : shown)

@@ -1,7 +1,7 @@
 #include "CallerTargets.h"
 #include "FeeRule.h"
-#include "MemberCards.h"
 #include "FieldRules.h"
+#include "MemberCards.h"
 #include "TfrmCalendario.h"
 #include "TypeText.h"
 

@@ -85,13 +85,27 @@ static void typeInto(QLineEdit* field, const QString& script) {
     for (qsizetype i = 0; i < script.size(); ++i) {
         if (script.at(i) == u'[' && i + 2 < script.size() && script.at(i + 2) == u']') {
             switch (script.at(i + 1).unicode()) {
-            case 'L': QTest::keyClick(field, Qt::Key_Left); break;
-            case 'R': QTest::keyClick(field, Qt::Key_Right); break;
-            case 'B': QTest::keyClick(field, Qt::Key_Backspace); break;
-            case 'D': QTest::keyClick(field, Qt::Key_Delete); break;
-            case 'H': QTest::keyClick(field, Qt::Key_Home); break;
-            case 'V': QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier); break;
-            case 'U': QTest::keyClick(field, Qt::Key_Up); break;
+            case 'L':
+                QTest::keyClick(field, Qt::Key_Left);
+                break;
+            case 'R':
+                QTest::keyClick(field, Qt::Key_Right);
+                break;
+            case 'B':
+                QTest::keyClick(field, Qt::Key_Backspace);
+                break;
+            case 'D':
+                QTest::keyClick(field, Qt::Key_Delete);
+                break;
+            case 'H':
+                QTest::keyClick(field, Qt::Key_Home);
+                break;
+            case 'V':
+                QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+                break;
+            case 'U':
+                QTest::keyClick(field, Qt::Key_Up);
+                break;
             }
             i += 2;
             continue;
@@ -229,7 +243,8 @@ void TestFieldRules::looks_data() {
     QTest::addColumn<QColor>("focused");
     const QColor base = QApplication::palette().color(QPalette::Base);
     QTest::newRow("beige") << FieldRules::Look::Beige << QColor(0xF5, 0xF5, 0xDC) << QColor(Qt::yellow);
-    QTest::newRow("light blue") << FieldRules::Look::LightBlue << QColor(0xF0, 0xF8, 0xFF) << QColor(Qt::yellow);
+    QTest::newRow("light blue") << FieldRules::Look::LightBlue << QColor(0xF0, 0xF8, 0xFF)
+                                << QColor(Qt::yellow);
     QTest::newRow("focus only") << FieldRules::Look::Focus << base << QColor(Qt::yellow);
     QTest::newRow("plain") << FieldRules::Look::Plain << base << base;
 }
