@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+// Runs `handle` on the modal dialog of type T that the code under test is about to open, once
+// its event loop runs. Use it right before the call that opens the dialog. When no such dialog
+// comes up, `handle` is not called and the test fails at the wait of its own assertions.
+template <typename T> void whenModal(std::function<void(T*)> handle) {
+    QTimer::singleShot(0, qApp, [handle] {
+        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget()))
+            handle(dialog);
+        else
+            QTest::qFail("the expected modal dialog did not open", __FILE__, __LINE__);
+    });
+}
+
+// Closes every top-level window, so that no modal dialog or screen leaks into the next test.
+// With `deleteThem`, windows the test owns through no other pointer are deleted as well.
+// Deleting a window deletes the dialogs it owns, so each is guarded before it is touched.
+inline void closeAllWindows(bool deleteThem = false) {
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        windows.append(w);
+    for (const QPointer<QWidget>& w : windows) {
+        if (!w)
+            continue;
+        if (deleteThem)
+            delete w.data();
+        else
+            w->close();
+    }
+}
