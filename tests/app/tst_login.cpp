@@ -1,5 +1,6 @@
 #include "Crypt.h"
 #include "FileSizeLimit.h"
+#include "Modal.h"
 #include "ScreenSet.h"
 #include "TestEnv.h"
 #include "TfrmAvvio.h"
@@ -137,11 +138,7 @@ void TestLogin::missingOrDamagedStore_data() {
 
 void TestLogin::fieldGetsItsMarkBackAfterARealMessageBox() {
     Messages::setHandlerForTesting({}); // the real box, which takes the keyboard away
-    QTimer::singleShot(0, [] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        box->button(QMessageBox::Ok)->click();
-    });
+    whenModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); });
     login(QStringLiteral("sbagliata"));
     QTRY_VERIFY(pwd->txtPassword->hasFocus());
     QVERIFY(pwd->effPassword->isVisible());

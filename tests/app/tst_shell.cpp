@@ -1,6 +1,7 @@
 #include "CallerTargets.h"
 #include "ClickableLabel.h"
 #include "HelpTopic.h"
+#include "Modal.h"
 #include "ScreenLook.h"
 #include "ScreenSet.h"
 #include "Screens.h"
@@ -33,15 +34,6 @@
 #include <memory>
 
 namespace {
-
-// Runs `handle` on the next modal dialog of type T, once it is shown.
-template <typename T> void whenModal(std::function<void(T*)> handle) {
-    QTimer::singleShot(0, [handle] {
-        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        handle(dialog);
-    });
-}
 
 QList<QWidget*> visibleResidents(const ScreenSet& s) {
     QList<QWidget*> visible;
@@ -95,8 +87,7 @@ private slots:
 };
 
 void TestShell::cleanup() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        w->close();
+    closeAllWindows();
 }
 
 void TestShell::startScreenColumnsHandOverAndComeBack_data() {
@@ -415,9 +406,7 @@ void TestShell::realMessageBoxesSpeakItalian() {
     owner.setWindowTitle(QStringLiteral(" Velvanta - Archivio Iscritti"));
     owner.show();
     QStringList shown;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
+    whenModal<QMessageBox>([&](QMessageBox* box) {
         QCOMPARE(box->windowTitle(), owner.windowTitle());
         QCOMPARE(box->text(), QStringLiteral("Testo"));
         QCOMPARE(int(box->icon()), icon);
@@ -494,11 +483,7 @@ void TestShell::messageBoxLeavesAnOpenDialogOnTop() {
     QDialog dialog(&screen);
     QWidget* activeAfterBox = nullptr;
     QTimer::singleShot(0, [&] {
-        QTimer::singleShot(0, [] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            box->button(QMessageBox::Ok)->click();
-        });
+        whenModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); });
         // A message about the screen below while the dialog is still open over it.
         Messages::warning(&screen, QStringLiteral("Attenzione: prova."));
         QCoreApplication::processEvents();

@@ -1,3 +1,4 @@
+#include "Modal.h"
 #include "TestEnv.h"
 #include "TfrmImc.h"
 
@@ -42,8 +43,7 @@ void TestBmiScreen::init() {
 
 void TestBmiScreen::cleanup() {
     screen.reset();
-    for (QWidget* w : QApplication::topLevelWidgets())
-        delete w;
+    closeAllWindows(true);
     env.reset();
 }
 
@@ -337,10 +337,8 @@ void TestBmiScreen::openedModallyWithWeightAndHeight() {
     owner.show();
     QPointer<TfrmImc> seen;
     QString weight, height, index;
-    QTimer::singleShot(0, [&] {
-        seen = qobject_cast<TfrmImc*>(QApplication::activeModalWidget());
-        if (!seen)
-            return;
+    whenModal<TfrmImc>([&](TfrmImc* dialog) {
+        seen = dialog;
         QVERIFY(seen->parent() == &owner);
         weight = seen->txtPeso->text();
         height = seen->txtStatura->text();

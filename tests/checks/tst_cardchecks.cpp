@@ -1,4 +1,5 @@
 #include "MemberRecord.h"
+#include "Modal.h"
 #include "TestEnv.h"
 #include "TfrmCodFisc.h"
 #include "TfrmImc.h"
@@ -51,18 +52,14 @@ void TestCardChecks::init() {
 
 void TestCardChecks::cleanup() {
     editor.reset();
-    for (QWidget* w : QApplication::topLevelWidgets())
-        delete w;
+    closeAllWindows(true);
     env.reset();
 }
 
 TestCardChecks::Seen TestCardChecks::clickAndLook(const char* button,
                                                   const std::function<void(QDialog*)>& leave) {
     Seen seen;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
+    whenModal<QDialog>([&](QDialog* dialog) {
         seen.screen = dialog->objectName();
         seen.ownedByEditor = dialog->parent() == editor.get();
         if (auto* s = qobject_cast<TfrmCodFisc*>(dialog))

@@ -1,7 +1,9 @@
 #include "CallerTargets.h"
 #include "CourseFile.h"
 #include "FileSizeLimit.h"
+#include "LessonCards.h"
 #include "LessonRecord.h"
+#include "Modal.h"
 #include "ParticipantsMemo.h"
 #include "ProgramFolder.h"
 #include "Screens.h"
@@ -26,6 +28,8 @@
 
 // The lesson card editor on a course of the temporary program folder, shown as the course list
 // shows it, with the start screen to return to.
+using LessonCards::lesson;
+
 class TestLessonEditor : public QObject {
     Q_OBJECT
 private slots:
@@ -72,21 +76,6 @@ static const QString kFailure =
                    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
                    "programma.");
 
-static TSchedaLezione lesson(int i) {
-    TSchedaLezione c;
-    c.Tipo = QStringLiteral("Lezione %1").arg(i);
-    c.Data = QStringLiteral("0%1/01/2027").arg(i % 10);
-    c.OraInizio = QStringLiteral("20:00");
-    c.OraFine = QStringLiteral("21:30");
-    c.Istruttore = QStringLiteral("Istruttore %1").arg(i);
-    c.Partecipanti = QStringLiteral("Rossi Mario (cel. 333)\r\nBianchi Lia (cel. 334)");
-    c.Totale = QString::number(i);
-    c.Location = QStringLiteral("Sala %1").arg(i);
-    c.Note = QStringLiteral("Nota %1").arg(i);
-    c.Confermata = LessonRecord::confirmedText(i % 2 == 0);
-    return c;
-}
-
 void TestLessonEditor::init() {
     env = std::make_unique<TestEnv>();
     avvio = std::make_unique<QWidget>();
@@ -108,10 +97,7 @@ void TestLessonEditor::cleanup() {
 }
 
 void TestLessonEditor::writeCourse(int cards) {
-    QByteArray bytes;
-    for (int i = 1; i <= cards; ++i)
-        bytes += LessonRecord::encode(lesson(i));
-    env->writeFile("Salsa.gym", bytes);
+    env->writeFile("Salsa.gym", LessonCards::course(cards));
 }
 
 void TestLessonEditor::clickInto(QWidget* field) {
@@ -529,14 +515,14 @@ void TestLessonEditor::dateFieldKeysAndToday() {
     int pickers = 0;
     QString token;
     auto answerPicker = [&] {
-        QTimer::singleShot(0, this, [&] {
-            if (auto* picker = qobject_cast<TfrmCalendario*>(QApplication::activeModalWidget())) {
+        whenModal<TfrmCalendario>(
+            [&](TfrmCalendario* picker) {
                 ++pickers;
                 token = picker->lblMemory->text();
                 picker->calAppuntamenti->setSelectedDate(QDate(2027, 3, 1));
                 QTest::mouseClick(picker->btnImportaData, Qt::LeftButton);
-            }
-        });
+            },
+            false);
     };
 
     corsi->txtData->setText(QStringLiteral("05/05/2026"));

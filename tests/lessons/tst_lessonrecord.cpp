@@ -1,10 +1,13 @@
 #include "CourseFile.h"
 #include "FileError.h"
+#include "LessonCards.h"
 #include "LessonRecord.h"
 #include "ProgramFolder.h"
 #include "TestEnv.h"
 
 #include <QTest>
+
+using LessonCards::lesson;
 
 class TestLessonRecord : public QObject {
     Q_OBJECT
@@ -23,21 +26,6 @@ private slots:
     void courseFileMissingComesBackEmpty();
     void courseFileUnusableFolderRaises();
 };
-
-static TSchedaLezione lesson(int i) {
-    TSchedaLezione c;
-    c.Tipo = QStringLiteral("Lezione %1 perché").arg(i);
-    c.Data = QStringLiteral("0%1/01/2027").arg(i % 10);
-    c.OraInizio = QStringLiteral("20:00");
-    c.OraFine = QStringLiteral("21:30");
-    c.Istruttore = QStringLiteral("Istruttore %1").arg(i);
-    c.Partecipanti = QStringLiteral("Rossi Mario (cel. 333)\r\nBianchi Lia (cel. 334)");
-    c.Totale = QString::number(i);
-    c.Location = QStringLiteral("Sala %1").arg(i);
-    c.Note = QStringLiteral("Nota");
-    c.Confermata = LessonRecord::confirmedText(i % 2 == 0);
-    return c;
-}
 
 void TestLessonRecord::layoutCoversTheRecordWithoutGaps() {
     int next = 0;
@@ -173,8 +161,7 @@ void TestLessonRecord::participantLines() {
 
 void TestLessonRecord::courseFileCountsWholeCardsAndAppendsOverTheTail() {
     TestEnv env;
-    const QByteArray three =
-        LessonRecord::encode(lesson(1)) + LessonRecord::encode(lesson(2)) + LessonRecord::encode(lesson(3));
+    const QByteArray three = LessonCards::course(3);
     env.writeFile("Salsa.gym", three + QByteArray(100, 'z'));
     CourseFile file(env.file("Salsa.gym"));
     QCOMPARE(file.count(), 3);

@@ -2,6 +2,7 @@
 #include "CallerTargets.h"
 #include "ClickableLabel.h"
 #include "Cp1252.h"
+#include "Modal.h"
 #include "TestEnv.h"
 #include "TfrmAllegaCartella.h"
 
@@ -75,8 +76,7 @@ void TestAttach::init() {
 }
 
 void TestAttach::cleanup() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        delete w;
+    closeAllWindows(true);
     CallerTargets::clearAll();
     m_env.reset();
 }
@@ -257,11 +257,9 @@ void TestAttach::apriNeverLeavesTheFolder() {
     QFETCH(QString, opened);
     Attachments current;
     current[0] = {stored, QStringLiteral("descrizione")};
-    QTimer::singleShot(0, [] {
-        if (auto* screen = qobject_cast<TfrmAllegaCartella*>(QApplication::activeModalWidget())) {
-            screen->btnApri01->click();
-            screen->btnAnnulla->click();
-        }
+    whenModal<TfrmAllegaCartella>([](TfrmAllegaCartella* screen) {
+        screen->btnApri01->click();
+        screen->btnAnnulla->click();
     });
     TfrmAllegaCartella::editAttachments(nullptr, current);
     QCOMPARE(m_env->opened,
@@ -333,10 +331,7 @@ void TestAttach::editorButtonFillsAndCancelKeepsTheCard() {
     QWidget editor;
     QStringList seen;
     bool fixed = false;
-    QTimer::singleShot(0, [&] {
-        auto* screen = qobject_cast<TfrmAllegaCartella*>(QApplication::activeModalWidget());
-        if (!screen)
-            return;
+    whenModal<TfrmAllegaCartella>([&](TfrmAllegaCartella* screen) {
         fixed = screen->size() == QSize(634, 534) &&
                 screen->windowTitle() == QStringLiteral(" Allega file") &&
                 !(screen->windowFlags() & Qt::WindowCloseButtonHint);

@@ -2,6 +2,7 @@
 #include "FeeRule.h"
 #include "FieldRules.h"
 #include "MemberCards.h"
+#include "Modal.h"
 #include "TfrmCalendario.h"
 #include "TypeText.h"
 
@@ -310,10 +311,7 @@ void TestMemberFields::datePicker() {
     QString seenToken;
     QDate seenDate;
     bool ownedByEditor = false;
-    QTimer::singleShot(0, this, [&] {
-        auto* picker = qobject_cast<TfrmCalendario*>(QApplication::activeModalWidget());
-        if (!picker)
-            return;
+    whenModal<TfrmCalendario>([&](TfrmCalendario* picker) {
         seenToken = picker->lblMemory->text();
         seenDate = picker->calAppuntamenti->selectedDate();
         ownedByEditor = picker->parentWidget() == m_editor.get();

@@ -1,6 +1,8 @@
 #include "ClickableLabel.h"
 #include "MemberPhoto.h"
 #include "MemberPhotoArea.h"
+#include "Modal.h"
+#include "Photos.h"
 #include "PictureBox.h"
 #include "ProgramFolder.h"
 #include "TestEnv.h"
@@ -13,22 +15,10 @@
 #include <QScreen>
 #include <QTest>
 
+using Photos::encoded;
+using Photos::sample;
+
 namespace {
-
-QImage sample(QSize size = {640, 480}, QColor colour = QColor(200, 40, 40)) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
-}
-
-QByteArray encoded(const QImage& image, const char* format) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    writer.write(image);
-    return bytes;
-}
 
 // A JPEG as a camera writes a portrait photo: the pixels lying on their side and an EXIF note
 // (orientation 6) to turn them a quarter clockwise.
@@ -100,8 +90,7 @@ private slots:
 };
 
 void TestPhoto::cleanup() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        delete w;
+    closeAllWindows(true);
 }
 
 void TestPhoto::placeholderIsTheSilhouette() {
@@ -345,10 +334,8 @@ void TestPhoto::zoomShowsACopyScaledIntoTheScreen() {
     TfrmZoom* seen = nullptr;
     QSize panel, image;
     QImage shown;
-    QTimer::singleShot(0, [&] {
-        seen = qobject_cast<TfrmZoom*>(QApplication::activeModalWidget());
-        if (!seen)
-            return;
+    whenModal<TfrmZoom>([&](TfrmZoom* dialog) {
+        seen = dialog;
         panel = seen->panContainer->size();
         image = seen->imgFoto->size();
         shown = seen->imgFoto->image();

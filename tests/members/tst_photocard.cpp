@@ -2,6 +2,8 @@
 #include "FrameSource.h"
 #include "MemberCards.h"
 #include "MemberPhoto.h"
+#include "Modal.h"
+#include "Photos.h"
 #include "PictureBox.h"
 #include "Screens.h"
 #include "TfrmAllegaCartella.h"
@@ -16,23 +18,12 @@
 
 using namespace MemberCards;
 
+using Photos::encoded;
+using Photos::sample;
+
 namespace {
 
 const QString kArchive = QStringLiteral("Archivio_Iscritti.pro");
-
-QImage sample(QSize size, QColor colour) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
-}
-
-QByteArray encoded(const QImage& image, const char* format) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter(&buffer, format).write(image);
-    return bytes;
-}
 
 // A camera whose single frame is there as soon as it is switched on.
 class StillSource final : public FrameSource {
@@ -89,8 +80,7 @@ void TestPhotoCard::init() {
 
 void TestPhotoCard::cleanup() {
     m_editor.reset();
-    for (QWidget* w : QApplication::topLevelWidgets())
-        delete w;
+    closeAllWindows(true);
     FrameSource::setFactoryForTesting({});
     Screens::unregisterAll();
     m_env.reset();
@@ -227,10 +217,7 @@ void TestPhotoCard::webcamStillReachesTheCard() {
     m_editor = openEditor();
     click("cmdPrimo");
     bool handled = false;
-    QTimer::singleShot(0, [&] {
-        auto* screen = qobject_cast<TfrmWebCam*>(QApplication::activeModalWidget());
-        if (!screen)
-            return;
+    whenModal<TfrmWebCam>([&](TfrmWebCam* screen) {
         handled =
             screen->lblMemory->text() == QStringLiteral("euro_01") && screen->parent() == m_editor.get();
         QTest::mouseClick(screen->btnAccendi, Qt::LeftButton);
@@ -249,11 +236,9 @@ void TestPhotoCard::zoomShowsTheCardPhoto() {
     m_editor = openEditor();
     m_editor->setMemberPhoto(sample({300, 100}, Qt::cyan));
     QImage zoomed;
-    QTimer::singleShot(0, [&] {
-        if (auto* zoom = qobject_cast<TfrmZoom*>(QApplication::activeModalWidget())) {
-            zoomed = zoom->imgFoto->image();
-            QTest::mouseClick(zoom->imgFoto, Qt::LeftButton);
-        }
+    whenModal<TfrmZoom>([&](TfrmZoom* zoom) {
+        zoomed = zoom->imgFoto->image();
+        QTest::mouseClick(zoom->imgFoto, Qt::LeftButton);
     });
     click("btnZoomFoto");
     QCOMPARE(zoomed, sample({300, 100}, Qt::cyan));
@@ -271,10 +256,7 @@ void TestPhotoCard::attachmentsReachTheArchive() {
 
     const QString longText = QString(240, u'a') + QStringLiteral("bbbbbbbbbbcccccccccc"); // 260
     QStringList filled;
-    QTimer::singleShot(0, [&] {
-        auto* screen = qobject_cast<TfrmAllegaCartella*>(QApplication::activeModalWidget());
-        if (!screen)
-            return;
+    whenModal<TfrmAllegaCartella>([&](TfrmAllegaCartella* screen) {
         filled << screen->lblMemory->text() << screen->txtFile01->text() << screen->txtDesc01->text()
                << screen->txtFile02->text();
         QTest::mouseClick(screen->btnSfoglia02, Qt::LeftButton);
@@ -299,11 +281,9 @@ void TestPhotoCard::attachmentsReachTheArchive() {
     m_editor = openEditor();
     click("cmdPrimo");
     QCOMPARE(m_editor->lblFile02->text(), QStringLiteral("certificato.pdf"));
-    QTimer::singleShot(0, [&] {
-        if (auto* screen = qobject_cast<TfrmAllegaCartella*>(QApplication::activeModalWidget())) {
-            QTest::mouseClick(screen->btnApri02, Qt::LeftButton);
-            QTest::mouseClick(screen->btnAnnulla, Qt::LeftButton);
-        }
+    whenModal<TfrmAllegaCartella>([&](TfrmAllegaCartella* screen) {
+        QTest::mouseClick(screen->btnApri02, Qt::LeftButton);
+        QTest::mouseClick(screen->btnAnnulla, Qt::LeftButton);
     });
     click("cmdFile");
     QCOMPARE(m_env->opened,
@@ -315,11 +295,9 @@ void TestPhotoCard::cancelledAttachmentsLeaveTheCard() {
     m_editor = openEditor();
     click("cmdPrimo");
     const Attachments before = m_editor->memberAttachments();
-    QTimer::singleShot(0, [&] {
-        if (auto* screen = qobject_cast<TfrmAllegaCartella*>(QApplication::activeModalWidget())) {
-            QTest::mouseClick(screen->imgCancella01, Qt::LeftButton);
-            QTest::mouseClick(screen->btnAnnulla, Qt::LeftButton);
-        }
+    whenModal<TfrmAllegaCartella>([&](TfrmAllegaCartella* screen) {
+        QTest::mouseClick(screen->imgCancella01, Qt::LeftButton);
+        QTest::mouseClick(screen->btnAnnulla, Qt::LeftButton);
     });
     click("cmdFile");
     QCOMPARE(m_editor->lblFile01->text(), before[0].file);

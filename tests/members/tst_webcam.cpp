@@ -3,6 +3,7 @@
 #include "FrameHandOver.h"
 #include "FrameSource.h"
 #include "MemberPhoto.h"
+#include "Modal.h"
 #include "PictureBox.h"
 #include "TestEnv.h"
 #include "TfrmWebCam.h"
@@ -136,8 +137,7 @@ void TestWebCam::init() {
 }
 
 void TestWebCam::cleanup() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        delete w;
+    closeAllWindows(true);
     FrameSource::setFactoryForTesting({});
     CallerTargets::clearAll();
     m_env.reset();
@@ -394,10 +394,7 @@ void TestWebCam::editorButtonOpensWithItsToken() {
     QWidget editor;
     QString token;
     bool fixed = false;
-    QTimer::singleShot(0, [&] {
-        auto* screen = qobject_cast<TfrmWebCam*>(QApplication::activeModalWidget());
-        if (!screen)
-            return;
+    whenModal<TfrmWebCam>([&](TfrmWebCam* screen) {
         token = screen->lblMemory->text();
         fixed = !(screen->windowFlags() & Qt::WindowCloseButtonHint);
         screen->btnClose->click();

@@ -10,12 +10,13 @@
 
 // Runs `handle` on the modal dialog of type T that the code under test is about to open, once
 // its event loop runs. Use it right before the call that opens the dialog. When no such dialog
-// comes up, `handle` is not called and the test fails at the wait of its own assertions.
-template <typename T> void whenModal(std::function<void(T*)> handle) {
-    QTimer::singleShot(0, qApp, [handle] {
+// comes up, `handle` is not called and the test fails, unless the dialog may stay away
+// (`mustOpen` false: the test counts what `handle` saw).
+template <typename T> void whenModal(std::function<void(T*)> handle, bool mustOpen = true) {
+    QTimer::singleShot(0, qApp, [handle, mustOpen] {
         if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget()))
             handle(dialog);
-        else
+        else if (mustOpen)
             QTest::qFail("the expected modal dialog did not open", __FILE__, __LINE__);
     });
 }
