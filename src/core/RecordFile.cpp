@@ -1,5 +1,7 @@
 #include "RecordFile.h"
 
+#include <atomic>
+
 #ifdef Q_OS_WIN
 #include <io.h>
 #include <windows.h>
@@ -8,9 +10,22 @@
 #include <unistd.h>
 #endif
 
+namespace {
+std::atomic<bool> locking{true};
+}
+
+void RecordFile::setLockingForTesting(bool on) {
+    locking = on;
+}
+
 class RecordFile::WriteLock {
 public:
     explicit WriteLock(QFile& file) : m_fd(file.handle()) {
+        if (!locking) {
+            m_ok = true;
+            m_held = false;
+            return;
+        }
 #ifdef Q_OS_WIN
         OVERLAPPED ov{};
         m_ok = LockFileEx(HANDLE(_get_osfhandle(m_fd)), LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &ov);
@@ -21,9 +36,10 @@ public:
         while (rc != 0 && errno == EINTR);
         m_ok = rc == 0;
 #endif
+        m_held = m_ok;
     }
     ~WriteLock() {
-        if (!m_ok)
+        if (!m_held)
             return;
 #ifdef Q_OS_WIN
         OVERLAPPED ov{};
@@ -39,6 +55,7 @@ public:
 private:
     int m_fd;
     bool m_ok = false;
+    bool m_held = false;
 };
 
 RecordFile::RecordFile(const QString& path, int recordSize) : m_file(path), m_recordSize(recordSize) {

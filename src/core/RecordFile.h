@@ -32,6 +32,9 @@ public:
     void scan(const std::function<bool(qint64, const char*)>& visit) const;
 
     int recordSize() const { return m_recordSize; }
+
+    // Tests switch the lock off to show that what they check depends on it.
+    static void setLockingForTesting(bool on);
     QString path() const { return m_file.fileName(); }
 
 private:

@@ -217,17 +217,13 @@ void TestCheckScreens::verdicts_data() {
     const QString taxLength =
         "Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici.";
     QTest::newRow("tax: valid") << tax << "RSSMRA85T10A562S" << K::Information << taxValid << true;
-    QTest::newRow("tax: one letter off")
-        << tax << "RSSMRA85T10A562T" << K::Warning << taxWrong << true;
+    QTest::newRow("tax: one letter off") << tax << "RSSMRA85T10A562T" << K::Warning << taxWrong << true;
     QTest::newRow("tax: lower case from the card")
         << tax << "rssmra85t10a562s" << K::Information << taxValid << true;
-    QTest::newRow("tax: 15 characters")
-        << tax << "RSSMRA85T10A562" << K::Warning << taxLength << false;
+    QTest::newRow("tax: 15 characters") << tax << "RSSMRA85T10A562" << K::Warning << taxLength << false;
     QTest::newRow("tax: empty") << tax << "" << K::Warning << taxLength << false;
-    QTest::newRow("tax: hyphen inside")
-        << tax << "RSSMRA85T10A56-S" << K::Warning << taxWrong << true;
-    QTest::newRow("tax: blank inside")
-        << tax << "RSSMRA85 10A562S" << K::Warning << taxWrong << true;
+    QTest::newRow("tax: hyphen inside") << tax << "RSSMRA85T10A56-S" << K::Warning << taxWrong << true;
+    QTest::newRow("tax: blank inside") << tax << "RSSMRA85 10A562S" << K::Warning << taxWrong << true;
     // A longer value from a card is judged whole, never cut to a valid-looking one.
     QTest::newRow("tax: 17 characters passed in")
         << tax << "RSSMRA85T10A562SX" << K::Warning << taxLength << false;
@@ -236,26 +232,18 @@ void TestCheckScreens::verdicts_data() {
     const QString vatWrong = "Attenzione: il numero di partita IVA digitato risulta ERRATO!\r\n\r\n"
                              "Non è quindi possibile fornire informazioni relative all'Ufficio IVA "
                              "che lo ha rilasciato.";
-    const QString vatLength =
-        "Attenzione: la partita IVA deve essere composta da 11 caratteri numerici.";
-    QTest::newRow("VAT: Roma 1")
-        << vat << "12345670587" << K::Information << vatValid + "Roma 1." << true;
-    QTest::newRow("VAT: check digit off")
-        << vat << "12345670588" << K::Warning << vatWrong << true;
+    const QString vatLength = "Attenzione: la partita IVA deve essere composta da 11 caratteri numerici.";
+    QTest::newRow("VAT: Roma 1") << vat << "12345670587" << K::Information << vatValid + "Roma 1." << true;
+    QTest::newRow("VAT: check digit off") << vat << "12345670588" << K::Warning << vatWrong << true;
     QTest::newRow("VAT: office 103 unknown")
         << vat << "12345671031" << K::Information << vatValid + "." << true;
-    QTest::newRow("VAT: eleven zeros")
-        << vat << "00000000000" << K::Information << vatValid + "." << true;
-    QTest::newRow("VAT: 120")
-        << vat << "12345671205" << K::Information << vatValid + "Bologna 2." << true;
-    QTest::newRow("VAT: 121")
-        << vat << "12345671213" << K::Information << vatValid + "Napoli 2." << true;
+    QTest::newRow("VAT: eleven zeros") << vat << "00000000000" << K::Information << vatValid + "." << true;
+    QTest::newRow("VAT: 120") << vat << "12345671205" << K::Information << vatValid + "Bologna 2." << true;
+    QTest::newRow("VAT: 121") << vat << "12345671213" << K::Information << vatValid + "Napoli 2." << true;
     QTest::newRow("VAT: 10 digits") << vat << "1234567058" << K::Warning << vatLength << false;
     QTest::newRow("VAT: empty") << vat << "" << K::Warning << vatLength << false;
-    QTest::newRow("VAT: 12 digits passed in")
-        << vat << "123456705871" << K::Warning << vatLength << false;
-    QTest::newRow("VAT: letter passed in")
-        << vat << "1234567058A" << K::Warning << vatWrong << true;
+    QTest::newRow("VAT: 12 digits passed in") << vat << "123456705871" << K::Warning << vatLength << false;
+    QTest::newRow("VAT: letter passed in") << vat << "1234567058A" << K::Warning << vatWrong << true;
 }
 
 void TestCheckScreens::verdicts() {
