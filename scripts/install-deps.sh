@@ -10,6 +10,7 @@ packages=(
     fonts-liberation2 fonts-dejavu-core
     xdg-utils
     clang-format
+    clang libclang-rt-14-dev
     libbenchmark-dev
 )
 

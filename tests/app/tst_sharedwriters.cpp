@@ -32,8 +32,12 @@ struct Kind {
 QProcess* startWriter(const Kind& kind, const TestEnv& env, int id, int appends, int updates,
                       bool locked = true) {
     auto* writer = new QProcess;
-    QStringList args{kind.members ? "members" : "course", env.folder(), QString::number(id),
-                     QString::number(appends), QString::number(updates), QString::number(kSeeded)};
+    QStringList args{kind.members ? "members" : "course",
+                     env.folder(),
+                     QString::number(id),
+                     QString::number(appends),
+                     QString::number(updates),
+                     QString::number(kSeeded)};
     if (!locked)
         args << "unlocked";
     writer->start(QStringLiteral(RECORDWRITER), args);
@@ -109,8 +113,8 @@ void TestSharedWriters::kinds_data() {
     QTest::newRow("course file") << false;
 }
 
-QStringList TestSharedWriters::runTwo(const Kind& kind, const TestEnv& env, int appends,
-                                      int updates, bool locked) {
+QStringList TestSharedWriters::runTwo(const Kind& kind, const TestEnv& env, int appends, int updates,
+                                      bool locked) {
     seed(kind, env);
     std::unique_ptr<QProcess> a(startWriter(kind, env, 1, appends, updates, locked));
     std::unique_ptr<QProcess> b(startWriter(kind, env, 2, appends, updates, locked));

@@ -47,10 +47,10 @@ int main(int argc, char** argv) {
                         .write(position, WriterCards::lesson(id, 'U', updated));
                 std::printf("U %d %lld\n", updated++, position);
             } else {
-                const qint64 position =
-                    members ? MemberArchive().append(WriterCards::member(id, 'A', appended))
-                            : CourseFile(WriterCards::coursePath(folder))
-                                  .append(WriterCards::lesson(id, 'A', appended));
+                const qint64 position = members
+                                            ? MemberArchive().append(WriterCards::member(id, 'A', appended))
+                                            : CourseFile(WriterCards::coursePath(folder))
+                                                  .append(WriterCards::lesson(id, 'A', appended));
                 std::printf("A %d %lld\n", appended++, position);
             }
             std::fflush(stdout);
