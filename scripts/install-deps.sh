@@ -11,6 +11,7 @@ packages=(
     xdg-utils
     clang-format
     clang libclang-rt-14-dev
+    poppler-utils
     libbenchmark-dev
 )
 
