@@ -19,9 +19,8 @@
 
 namespace {
 
-constexpr HelpTopic kChapters[] = {HelpTopic::Start,   HelpTopic::Members,
-                                   HelpTopic::CourseArchives, HelpTopic::Lessons,
-                                   HelpTopic::MemberExport,   HelpTopic::CourseExport};
+constexpr HelpTopic kChapters[] = {HelpTopic::Start,   HelpTopic::Members,      HelpTopic::CourseArchives,
+                                   HelpTopic::Lessons, HelpTopic::MemberExport, HelpTopic::CourseExport};
 
 QString escaped(const QString& text) {
     return text.toHtmlEscaped();
@@ -30,11 +29,11 @@ QString escaped(const QString& text) {
 // The whole manual as HTML; `pages` holds each chapter's page number for the contents (zeros
 // on the first pass, when they are not known yet).
 QString manual(const QList<int>& pages) {
-    QString html = QStringLiteral(
-        "<html><body style=\"font-family: 'DejaVu Sans', 'Liberation Sans', sans-serif;\">"
-        "<h1 align=\"center\" style=\"font-size: 28pt;\">Velvanta</h1>"
-        "<p align=\"center\" style=\"font-size: 16pt;\">Guida all'utilizzo del software</p>"
-        "<h2 style=\"font-size: 16pt;\">Indice</h2><table width=\"100%\" cellpadding=\"4\">");
+    QString html =
+        QStringLiteral("<html><body style=\"font-family: 'DejaVu Sans', 'Liberation Sans', sans-serif;\">"
+                       "<h1 align=\"center\" style=\"font-size: 28pt;\">Velvanta</h1>"
+                       "<p align=\"center\" style=\"font-size: 16pt;\">Guida all'utilizzo del software</p>"
+                       "<h2 style=\"font-size: 16pt;\">Indice</h2><table width=\"100%\" cellpadding=\"4\">");
     for (int i = 0; i < int(std::size(kChapters)); ++i)
         html += QStringLiteral("<tr><td>%1. %2</td><td align=\"right\">%3</td></tr>")
                     .arg(i + 1)
@@ -46,11 +45,9 @@ QString manual(const QList<int>& pages) {
                                "<a name=\"c%1\"></a>%1. %2</h2>")
                     .arg(i + 1)
                     .arg(escaped(HelpTexts::title(kChapters[i])));
-        const QStringList paragraphs =
-            HelpTexts::text(kChapters[i]).split(QStringLiteral("\r\n\r\n"));
+        const QStringList paragraphs = HelpTexts::text(kChapters[i]).split(QStringLiteral("\r\n\r\n"));
         for (const QString& p : paragraphs)
-            html += QStringLiteral("<p align=\"justify\" style=\"font-size: 11pt;\">%1</p>")
-                        .arg(escaped(p));
+            html += QStringLiteral("<p align=\"justify\" style=\"font-size: 11pt;\">%1</p>").arg(escaped(p));
     }
     return html + QStringLiteral("</body></html>");
 }
@@ -90,7 +87,9 @@ int main(int argc, char** argv) {
     // The first pass finds where the chapters fall; the second prints the contents with them.
     document.setHtml(manual({}));
     // In the units of the screen resolution, which print() scales to the writer's.
-    document.setPageSize(writer.pageLayout().paintRectPixels(qRound(QGuiApplication::primaryScreen()->logicalDotsPerInch())).size());
+    document.setPageSize(writer.pageLayout()
+                             .paintRectPixels(qRound(QGuiApplication::primaryScreen()->logicalDotsPerInch()))
+                             .size());
     const QList<int> pages = chapterPages(document);
     document.setHtml(manual(pages));
     if (chapterPages(document) != pages || pages.size() != int(std::size(kChapters))) {

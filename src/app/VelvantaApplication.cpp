@@ -2,6 +2,7 @@
 
 #include "Messages.h"
 
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -10,6 +11,8 @@
 
 VelvantaApplication::VelvantaApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Velvanta"));
+    setDesktopFileName(QStringLiteral("velvanta"));
+    setWindowIcon(QIcon(QStringLiteral(":/art/app/icon.svg")));
     // Qt's own dialogs (file dialogs, standard buttons) in Italian, where the system has the
     // translation; without it they stay in English and nothing else changes.
     auto* translator = new QTranslator(this);

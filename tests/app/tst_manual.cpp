@@ -18,8 +18,8 @@ void TestManual::holdsEveryHelpPage() {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("pdftotext (Debian package poppler-utils) is not installed");
     QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
-                                                  QStringLiteral("-")});
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
     QVERIFY(pdftotext.waitForFinished());
     QCOMPARE(pdftotext.exitCode(), 0);
     // Compatibility form: the typeface's ligatures ("ﬁ") read as their letters.
