@@ -11,11 +11,66 @@
 #include "TfrmPassword.h"
 #include "TfrmTiratori.h"
 
-ScreenSet::ScreenSet() {
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+
+namespace {
+
+// The image-format plugins load at their first use, which would be the first member photo; a
+// tiny JPEG written and read back here loads them while the user types the password.
+void loadImageFormats() {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "jpg").write(QImage(1, 1, QImage::Format_RGB32));
+    buffer.close();
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader(&buffer).read();
+}
+
+// Calls `exposed` once, when the window it watches first appears on the screen.
+class ExposeWatcher final : public QObject {
+public:
+    ExposeWatcher(QWindow* window, std::function<void()> exposed)
+        : QObject(window), m_window(window), m_exposed(std::move(exposed)) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_window && event->type() == QEvent::Expose && m_window->isExposed()) {
+            m_window->removeEventFilter(this);
+            m_exposed();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWindow* m_window;
+    std::function<void()> m_exposed;
+};
+
+} // namespace
+
+ScreenSet::ScreenSet(Build build) {
     Formats::applyProcessWide();
     // Creation order of the screen table: login, start, course list, change password, lesson
     // editor, create course, member editor.
     m_password = std::make_unique<TfrmPassword>();
+    Screens::registerScreen(Screen::Password, m_password.get(), false);
+    if (build == Build::All)
+        buildResidents();
+}
+
+void ScreenSet::buildResidents() {
+    if (complete())
+        return;
     m_avvio = std::make_unique<TfrmAvvio>();
     m_apriCatalogo = std::make_unique<TfrmApriCatalogo>();
     m_cambiaPassword = std::make_unique<TfrmCambiaPassword>();
@@ -23,7 +78,6 @@ ScreenSet::ScreenSet() {
     m_creaCatalogo = std::make_unique<TfrmCreaCatalogo>();
     m_tiratori = std::make_unique<TfrmTiratori>();
 
-    Screens::registerScreen(Screen::Password, m_password.get(), false);
     Screens::registerScreen(Screen::Avvio, m_avvio.get(), true);
     Screens::registerScreen(Screen::CambiaPassword, m_cambiaPassword.get(), false);
     Screens::registerScreen(Screen::Tiratori, m_tiratori.get(), true);
@@ -39,4 +93,21 @@ ScreenSet::~ScreenSet() {
 
 void ScreenSet::start() {
     Screens::show(Screen::Password);
+    if (complete())
+        return;
+    // The other screens are built once the login window is on the screen (its first paint
+    // happens while its expose event is handled), and in any case soon after, should the
+    // window system never report it. The login screen as context cancels both when the set
+    // goes away first.
+    auto buildRest = [this] {
+        buildResidents();
+        loadImageFormats();
+    };
+    QWindow* window = m_password->windowHandle();
+    if (!window || window->isExposed()) {
+        QTimer::singleShot(0, m_password.get(), buildRest);
+        return;
+    }
+    new ExposeWatcher(window, [this, buildRest] { QTimer::singleShot(0, m_password.get(), buildRest); });
+    QTimer::singleShot(500, m_password.get(), buildRest);
 }

@@ -14,13 +14,18 @@ class TfrmTiratori;
 // the hand-overs. Dialog screens are created per opening by the screen that opens them.
 class ScreenSet {
 public:
-    ScreenSet();
+    // All: every resident screen is there when the constructor returns. LoginFirst (the program's
+    // start): only the login screen; start() shows it and the others follow at once, at the
+    // event loop's first turn, before the user can act, so the login window comes up sooner.
+    enum class Build { All, LoginFirst };
+    explicit ScreenSet(Build build = Build::All);
     ~ScreenSet();
     ScreenSet(const ScreenSet&) = delete;
     ScreenSet& operator=(const ScreenSet&) = delete;
 
     // Shows the login screen, the only visible screen when the event loop starts.
     void start();
+    bool complete() const { return m_tiratori != nullptr; }
 
     TfrmPassword* password() const { return m_password.get(); }
     TfrmAvvio* avvio() const { return m_avvio.get(); }
@@ -31,6 +36,8 @@ public:
     TfrmCorsi* corsi() const { return m_corsi.get(); }
 
 private:
+    void buildResidents();
+
     std::unique_ptr<TfrmPassword> m_password;
     std::unique_ptr<TfrmAvvio> m_avvio;
     std::unique_ptr<TfrmApriCatalogo> m_apriCatalogo;

@@ -3,7 +3,7 @@
 
 int main(int argc, char** argv) {
     VelvantaApplication app(argc, argv);
-    ScreenSet screens;
+    ScreenSet screens(ScreenSet::Build::LoginFirst);
     screens.start();
     return app.exec();
 }

@@ -64,6 +64,7 @@ private slots:
     void startScreenColumnsHandOverAndComeBack_data();
     void startScreenColumnsHandOverAndComeBack();
     void startScreenPicturesOpenTheirScreens();
+    void loginWindowFirstTheOtherScreensRightAfter();
     void residentTitles();
     void startScreenBandsSpanTheColumns();
     void linksStandOutFromTheirBackground_data();
@@ -120,6 +121,19 @@ void TestShell::startScreenColumnsHandOverAndComeBack() {
         working->close(); // the window's close box
         QCOMPARE(visibleResidents(screens), QList<QWidget*>{screens.avvio()});
     }
+}
+
+void TestShell::loginWindowFirstTheOtherScreensRightAfter() {
+    TestEnv env;
+    ScreenSet screens(ScreenSet::Build::LoginFirst);
+    QVERIFY(!screens.complete());
+    QVERIFY(!Screens::widget(Screen::Avvio));
+    screens.start();
+    QVERIFY(screens.password()->isVisible());
+    QTRY_VERIFY(screens.complete()); // at once, without any user action
+    QCOMPARE(visibleResidents(screens), QList<QWidget*>{screens.password()});
+    Screens::handOver(screens.password(), Screen::Avvio);
+    QCOMPARE(visibleResidents(screens), QList<QWidget*>{screens.avvio()});
 }
 
 void TestShell::startScreenPicturesOpenTheirScreens() {
