@@ -10,6 +10,7 @@
 #include "TfrmCreaCatalogo.h"
 #include "TfrmPassword.h"
 #include "TfrmTiratori.h"
+#include "TfrmTrovaTiratori.h"
 
 ScreenSet::ScreenSet() {
     Formats::applyProcessWide();
@@ -22,6 +23,8 @@ ScreenSet::ScreenSet() {
     m_corsi = std::make_unique<TfrmCorsi>();
     m_creaCatalogo = std::make_unique<TfrmCreaCatalogo>();
     m_tiratori = std::make_unique<TfrmTiratori>();
+
+    CallerTargets::setMemberSearch(&TfrmTrovaTiratori::open);
 
     Screens::registerScreen(Screen::Password, m_password.get(), false);
     Screens::registerScreen(Screen::Avvio, m_avvio.get(), true);
