@@ -16,14 +16,17 @@ QByteArray encode(const TSchedaLezione& card) {
     return bytes;
 }
 
+QString readField(const char* bytes, const Field& field) {
+    const char* start = bytes + field.offset;
+    const void* zero = std::memchr(start, 0, size_t(field.size));
+    const qsizetype length = zero ? static_cast<const char*>(zero) - start : field.size;
+    return Cp1252::decode(start, length);
+}
+
 TSchedaLezione decode(const char* bytes) {
     TSchedaLezione card;
-    for (const Field& field : kFields) {
-        const char* start = bytes + field.offset;
-        const void* zero = std::memchr(start, 0, size_t(field.size));
-        const qsizetype length = zero ? static_cast<const char*>(zero) - start : field.size;
-        card.*field.member = Cp1252::decode(start, length);
-    }
+    for (const Field& field : kFields)
+        card.*field.member = readField(bytes, field);
     return card;
 }
 

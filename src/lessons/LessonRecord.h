@@ -55,6 +55,9 @@ TSchedaLezione decode(const char* bytes);
 inline TSchedaLezione decode(const QByteArray& bytes) {
     return decode(bytes.constData());
 }
+// One field of a card of kSize bytes, read by the same rule, for scans that look at a few
+// fields of every card.
+QString readField(const char* bytes, const Field& field);
 
 // The confirmation flag: "Sì" for a ticked box, "No" otherwise. Reading it back, the trimmed value
 // "Sì" means ticked, "No" not ticked, and anything else (only other software writes it) no answer.
