@@ -62,8 +62,8 @@ SearchListScreen::SearchListScreen(QWidget* parent, const Look& look, QString& r
     lblMemory->setObjectName(QStringLiteral("lblMemory"));
     lblMemory->hide();
 
-    btnCerca =
-        ScreenLook::pushButton(panAvvio, QStringLiteral("btnCerca"), QStringLiteral("Cerca"), {577, 478, 115, 34});
+    btnCerca = ScreenLook::pushButton(panAvvio, QStringLiteral("btnCerca"), QStringLiteral("Cerca"),
+                                      {577, 478, 115, 34});
     btnAnnulla = ScreenLook::pushButton(panAvvio, QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"),
                                         {702, 478, 115, 34});
 

@@ -100,8 +100,8 @@ SummaryListScreen::SummaryListScreen(QWidget* parent, const Look& look, QString&
     txtTrova->setFont(ScreenLook::font(QStringLiteral("Verdana"), 10, true));
     txtTrova->installEventFilter(this);
 
-    btnTrova =
-        ScreenLook::pushButton(panContainer, QStringLiteral("btnTrova"), QStringLiteral("Trova"), {586, 94, 110, 32});
+    btnTrova = ScreenLook::pushButton(panContainer, QStringLiteral("btnTrova"), QStringLiteral("Trova"),
+                                      {586, 94, 110, 32});
 
     lstRecords = new QListView(panContainer);
     lstRecords->setObjectName(QStringLiteral("lstRecords"));
@@ -113,10 +113,11 @@ SummaryListScreen::SummaryListScreen(QWidget* parent, const Look& look, QString&
     lstRecords->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     lstRecords->viewport()->installEventFilter(this);
 
-    lblRigo03 = new QLabel(look.kind == Kind::Search
-                               ? QStringLiteral("Fare doppio clic sulla voce in elenco per richiamare la scheda")
-                               : QStringLiteral("Fare doppio clic su una voce in elenco per richiamare la scheda"),
-                           panContainer);
+    lblRigo03 =
+        new QLabel(look.kind == Kind::Search
+                       ? QStringLiteral("Fare doppio clic sulla voce in elenco per richiamare la scheda")
+                       : QStringLiteral("Fare doppio clic su una voce in elenco per richiamare la scheda"),
+                   panContainer);
     lblRigo03->setObjectName(QStringLiteral("lblRigo03"));
     lblRigo03->setGeometry(16, 412, 801, 20);
     lblRigo03->setAlignment(Qt::AlignCenter);

@@ -15,7 +15,8 @@ QString rememberedFind;
 
 TfrmDaConfermare::TfrmDaConfermare(TfrmCorsi* editor)
     : SummaryListScreen(editor,
-                        {QStringLiteral("TfrmDaConfermare"), QStringLiteral(" Riepilogo lezioni da confermare"),
+                        {QStringLiteral("TfrmDaConfermare"),
+                         QStringLiteral(" Riepilogo lezioni da confermare"),
                          QStringLiteral("LEZIONI DA CONFERMARE"), Kind::Summary, false},
                         rememberedFind),
       m_editor(editor) {

@@ -17,8 +17,9 @@ QString fitted(const char* card, MemberRecord::Field f, int width) {
 
 QString result(const char* card) {
     return fitted(card, MemberRecord::Tiratore, 30) + QStringLiteral("  Tel. ") +
-           fitted(card, MemberRecord::Tel, 16) + QStringLiteral("  Cel. ") + fitted(card, MemberRecord::Cel, 16) +
-           QStringLiteral("  Tessera n. ") + fitted(card, MemberRecord::Tessera, 24) + QStringLiteral("  Scad. ") +
+           fitted(card, MemberRecord::Tel, 16) + QStringLiteral("  Cel. ") +
+           fitted(card, MemberRecord::Cel, 16) + QStringLiteral("  Tessera n. ") +
+           fitted(card, MemberRecord::Tessera, 24) + QStringLiteral("  Scad. ") +
            fitted(card, MemberRecord::FineTes, 10) + QStringLiteral("  Quota: € ") +
            field(card, MemberRecord::Quota);
 }
@@ -26,7 +27,8 @@ QString result(const char* card) {
 QString withoutPartner(const char* card) {
     return fitted(card, MemberRecord::Tiratore, 30) + QStringLiteral("  Cel. ") +
            fitted(card, MemberRecord::Cel, 16) + QStringLiteral("  Livello: ") +
-           fitted(card, MemberRecord::Ente, 22) + QStringLiteral("  Corsi: ") + field(card, MemberRecord::Studio);
+           fitted(card, MemberRecord::Ente, 22) + QStringLiteral("  Corsi: ") +
+           field(card, MemberRecord::Studio);
 }
 
 bool expired(const char* card, const QDate& today) {

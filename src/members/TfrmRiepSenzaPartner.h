@@ -11,7 +11,9 @@ public:
     explicit TfrmRiepSenzaPartner(QWidget* parent = nullptr);
     static void open(QWidget* owner);
 
-    QString printTitle() const override { return QStringLiteral("Riepilogo iscritti senza partner di ballo"); }
+    QString printTitle() const override {
+        return QStringLiteral("Riepilogo iscritti senza partner di ballo");
+    }
 
 protected:
     void scanArchive(const Visit& visit) const override;

@@ -16,18 +16,23 @@ QString rememberedFind;
 QList<SearchListScreen::FilterBox> boxTable() {
     using F = MemberRecord;
     return {
-        {QStringLiteral("Cognome e nome:"), QStringLiteral("txtTiratore"), QStringLiteral("effCampo01"), F::Tiratore},
-        {QStringLiteral("Data di nascita (gg/mm/aaaa):"), QStringLiteral("txtDataNasc"), QStringLiteral("effCampo02"),
-         F::DataNasc},
-        {QStringLiteral("Corsi di ballo frequentati:"), QStringLiteral("txtStudio"), QStringLiteral("effCampo09"),
-         F::Studio},
+        {QStringLiteral("Cognome e nome:"), QStringLiteral("txtTiratore"), QStringLiteral("effCampo01"),
+         F::Tiratore},
+        {QStringLiteral("Data di nascita (gg/mm/aaaa):"), QStringLiteral("txtDataNasc"),
+         QStringLiteral("effCampo02"), F::DataNasc},
+        {QStringLiteral("Corsi di ballo frequentati:"), QStringLiteral("txtStudio"),
+         QStringLiteral("effCampo09"), F::Studio},
         {QStringLiteral("Luogo di nascita:"), QStringLiteral("txtLuogoNasc"), QStringLiteral("effCampo10"),
          F::LuogoNasc},
-        {QStringLiteral("Codice fiscale:"), QStringLiteral("txtCodFisc"), QStringLiteral("effCampo05"), F::CodFisc},
+        {QStringLiteral("Codice fiscale:"), QStringLiteral("txtCodFisc"), QStringLiteral("effCampo05"),
+         F::CodFisc},
         {QStringLiteral("Tel. cellulare:"), QStringLiteral("txtCel"), QStringLiteral("effCampo06"), F::Cel},
-        {QStringLiteral("Tessera n."), QStringLiteral("txtTessera"), QStringLiteral("effCampo07"), F::Tessera},
-        {QStringLiteral("Partner di ballo:"), QStringLiteral("txtArmi"), QStringLiteral("effCampo08"), F::Armi},
-        {QStringLiteral("Livello di competenza:"), QStringLiteral("txtEnte"), QStringLiteral("effCampo03"), F::Ente},
+        {QStringLiteral("Tessera n."), QStringLiteral("txtTessera"), QStringLiteral("effCampo07"),
+         F::Tessera},
+        {QStringLiteral("Partner di ballo:"), QStringLiteral("txtArmi"), QStringLiteral("effCampo08"),
+         F::Armi},
+        {QStringLiteral("Livello di competenza:"), QStringLiteral("txtEnte"), QStringLiteral("effCampo03"),
+         F::Ente},
         {QStringLiteral("Note:"), QStringLiteral("txtNote"), QStringLiteral("effCampo04"), F::Note},
     };
 }
@@ -35,7 +40,8 @@ QList<SearchListScreen::FilterBox> boxTable() {
 
 TfrmTrovaTiratori::TfrmTrovaTiratori(QWidget* parent)
     : SearchListScreen(parent,
-                       {QStringLiteral("TfrmTrovaTiratori"), QStringLiteral(" Trova schede iscritti in archivio"),
+                       {QStringLiteral("TfrmTrovaTiratori"),
+                        QStringLiteral(" Trova schede iscritti in archivio"),
                         QStringLiteral("RISULTATI DI RICERCA"), Kind::Search, true},
                        rememberedFind, boxTable(), QStringLiteral(" schede")) {
     Formats::applyProcessWide();

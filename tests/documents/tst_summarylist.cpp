@@ -24,8 +24,8 @@ class FakeList final : public SummaryListScreen {
 public:
     explicit FakeList(const QStringList& records, bool sorted = true)
         : SummaryListScreen(nullptr,
-                            {QStringLiteral("FakeList"), QStringLiteral(" Elenco di prova"), QStringLiteral("PROVA"),
-                             Kind::Summary, sorted},
+                            {QStringLiteral("FakeList"), QStringLiteral(" Elenco di prova"),
+                             QStringLiteral("PROVA"), Kind::Summary, sorted},
                             remembered) {
         for (const QString& r : records)
             m_records.push_back(r.toLatin1());
@@ -115,8 +115,8 @@ void TestSummaryList::fittedWidth() {
 void TestSummaryList::sortOrder() {
     // Only a-z are folded; accented letters sort by their 8-bit code, after every ASCII letter;
     // equal keys keep their order.
-    QStringList rows{QStringLiteral("zeta"), QStringLiteral("Àrea"), QStringLiteral("alfa 2"),
-                     QStringLiteral("Beta"),  QStringLiteral("àrea"), QStringLiteral("ALFA 1"),
+    QStringList rows{QStringLiteral("zeta"),   QStringLiteral("Àrea"), QStringLiteral("alfa 2"),
+                     QStringLiteral("Beta"),   QStringLiteral("àrea"), QStringLiteral("ALFA 1"),
                      QStringLiteral("alfa 1"), QStringLiteral("Šabc"), QStringLiteral("b")};
     SummaryRows::sort(rows);
     QCOMPARE(rows, (QStringList{"ALFA 1", "alfa 1", "alfa 2", "b", "Beta", "zeta", QStringLiteral("Šabc"),
@@ -171,7 +171,8 @@ void TestSummaryList::fillSortsOrKeepsFileOrderAndLooksFixed() {
     QCOMPARE(sorted.windowTitle(), QStringLiteral(" Elenco di prova"));
     QVERIFY(!(sorted.windowFlags() & Qt::WindowCloseButtonHint));
     QCOMPARE(sorted.lstRecords->size(), QSize(801, 273));
-    QCOMPARE(sorted.lblRigo03->text(), QStringLiteral("Fare doppio clic su una voce in elenco per richiamare la scheda"));
+    QCOMPARE(sorted.lblRigo03->text(),
+             QStringLiteral("Fare doppio clic su una voce in elenco per richiamare la scheda"));
     QCOMPARE(sorted.lblTrovate, nullptr);
 }
 

@@ -122,8 +122,9 @@ void TestLessonSearch::lessonRow_data() {
     QTest::addColumn<QString>("row");
     QTest::newRow("padded") << lesson(QStringLiteral(" Salsa cubana "))
                             << QStringLiteral("Salsa cubana") + QString(22, u' ') +
-                                   QStringLiteral("  Data: 12/05/2027  Ora inizio: 20:00  Ora fine: 21:30  Istruttore: "
-                                                  "Anna Neri                       Tot. presenti: 1");
+                                   QStringLiteral(
+                                       "  Data: 12/05/2027  Ora inizio: 20:00  Ora fine: 21:30  Istruttore: "
+                                       "Anna Neri                       Tot. presenti: 1");
     TSchedaLezione longType = lesson(QStringLiteral("T").repeated(34) + QStringLiteral("X"));
     longType.Totale = QStringLiteral(" 12 ");
     longType.Istruttore = QString();
@@ -148,16 +149,34 @@ void TestLessonSearch::filters_data() {
     QTest::addColumn<QString>("box2");
     QTest::addColumn<QString>("typed2");
     QTest::addColumn<QStringList>("listed");
-    QTest::newRow("none") << "txtTipo" << "" << "" << "" << QStringList{"Bachata", "Salsa", "Salsa cubana", "Tango"};
-    QTest::newRow("part of type") << "txtTipo" << "SAL" << "" << "" << QStringList{"Salsa", "Salsa cubana"};
-    QTest::newRow("instructor and notes") << "txtIstruttore" << "anna" << "txtNote" << "PROVA"
-                                          << QStringList{"Salsa cubana"};
-    QTest::newRow("leading blank") << "txtIstruttore" << " anna" << "" << "" << QStringList{"Tango"};
-    QTest::newRow("blanks only") << "txtNote" << "  " << "txtData" << "/05/" << QStringList{"Bachata", "Salsa", "Tango"};
-    QTest::newRow("capital È") << "txtNote" << QStringLiteral("È") << "" << "" << QStringList{};
-    QTest::newRow("small è") << "txtNote" << QStringLiteral("è") << "" << "" << QStringList{"Bachata"};
-    QTest::newRow("participants and start") << "txtPartecipanti" << "bianchi" << "txtOraInizio" << "21:"
-                                            << QStringList{"Tango"};
+    QTest::newRow("none") << "txtTipo"
+                          << ""
+                          << ""
+                          << "" << QStringList{"Bachata", "Salsa", "Salsa cubana", "Tango"};
+    QTest::newRow("part of type") << "txtTipo"
+                                  << "SAL"
+                                  << ""
+                                  << "" << QStringList{"Salsa", "Salsa cubana"};
+    QTest::newRow("instructor and notes") << "txtIstruttore"
+                                          << "anna"
+                                          << "txtNote"
+                                          << "PROVA" << QStringList{"Salsa cubana"};
+    QTest::newRow("leading blank") << "txtIstruttore"
+                                   << " anna"
+                                   << ""
+                                   << "" << QStringList{"Tango"};
+    QTest::newRow("blanks only") << "txtNote"
+                                 << "  "
+                                 << "txtData"
+                                 << "/05/" << QStringList{"Bachata", "Salsa", "Tango"};
+    QTest::newRow("capital È") << "txtNote" << QStringLiteral("È") << ""
+                               << "" << QStringList{};
+    QTest::newRow("small è") << "txtNote" << QStringLiteral("è") << ""
+                             << "" << QStringList{"Bachata"};
+    QTest::newRow("participants and start") << "txtPartecipanti"
+                                            << "bianchi"
+                                            << "txtOraInizio"
+                                            << "21:" << QStringList{"Tango"};
 }
 
 void TestLessonSearch::filters() {
@@ -197,8 +216,10 @@ void TestLessonSearch::searchScreenAndFailure() {
     QCOMPARE(screen.windowTitle(), QStringLiteral(" Trova lezioni in archivio"));
     QCOMPARE(screen.printTitle(), QStringLiteral("Riepilogo lezioni programmate"));
     QTRY_COMPARE(QApplication::focusWidget(), screen.txtTipo);
-    const QStringList cycle{"txtTipo", "txtIstruttore", "txtData", "txtOraInizio", "txtPartecipanti", "txtNote"};
-    const QStringList frames{"effTipo", "effIstruttore", "effData", "effOraInizio", "effPartecipanti", "effNote"};
+    const QStringList cycle{"txtTipo",      "txtIstruttore",   "txtData",
+                            "txtOraInizio", "txtPartecipanti", "txtNote"};
+    const QStringList frames{"effTipo",      "effIstruttore",   "effData",
+                             "effOraInizio", "effPartecipanti", "effNote"};
     for (int i = 0; i <= cycle.size(); ++i) {
         const int at = i % int(cycle.size());
         QTRY_COMPARE(QApplication::focusWidget()->objectName(), cycle[at]);
@@ -252,8 +273,8 @@ void TestLessonSearch::unconfirmedInFileOrder() {
     TSchedaLezione odd = lesson("Strano", QStringLiteral("Forse"));
     TSchedaLezione confirmedTwin = lesson("Zumba", QStringLiteral("Sì"));
     confirmedTwin.Location = QStringLiteral("Sala Z");
-    writeCourse({lesson("Zumba"), lesson("Bachata", QStringLiteral("Sì")), odd, lesson("Afro", QStringLiteral("No")),
-                 confirmedTwin});
+    writeCourse({lesson("Zumba"), lesson("Bachata", QStringLiteral("Sì")), odd,
+                 lesson("Afro", QStringLiteral("No")), confirmedTwin});
     TfrmDaConfermare screen(corsi.get());
     screen.show();
     QVERIFY(QTest::qWaitForWindowActive(&screen));
@@ -298,7 +319,8 @@ void TestLessonSearch::editorButtonsOpenTheScreens() {
 void TestLessonSearch::participantImport_data() {
     QTest::addColumn<QString>("memo");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("empty memo") << " \r\n " << "Neri Sara (cel. 340)";
+    QTest::newRow("empty memo") << " \r\n "
+                                << "Neri Sara (cel. 340)";
     QTest::newRow("after what is there") << "Rossi Mario (cel. 333)\r\n"
                                          << "Rossi Mario (cel. 333)\r\n\r\nNeri Sara (cel. 340)";
 }

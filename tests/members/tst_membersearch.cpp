@@ -27,7 +27,8 @@ const QString kFailure =
                    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
                    "programma.");
 
-MemberRecord member(const QString& name, std::initializer_list<std::pair<MemberRecord::Field, QString>> fields = {}) {
+MemberRecord member(const QString& name,
+                    std::initializer_list<std::pair<MemberRecord::Field, QString>> fields = {}) {
     MemberRecord r;
     r.setValue(MemberRecord::Tiratore, name);
     for (const auto& [f, v] : fields)
@@ -112,19 +113,21 @@ void TestMemberSearch::rows_data() {
                                                {MemberRecord::Quota, "120,00"},
                                                {MemberRecord::Ente, "Intermedio"},
                                                {MemberRecord::Studio, "Salsa, bachata"}});
-    QTest::newRow("padded") << full
-                            << QStringLiteral("Rossi Mario                     Tel. 0612345           Cel. 333 1234567   "
-                                              "    Tessera n. A-17                      Scad. 31/12/2025  Quota: € 120,00")
-                            << QStringLiteral("Rossi Mario                     Cel. 333 1234567       Livello: "
-                                              "Intermedio              Corsi: Salsa, bachata");
+    QTest::newRow("padded")
+        << full
+        << QStringLiteral("Rossi Mario                     Tel. 0612345           Cel. 333 1234567   "
+                          "    Tessera n. A-17                      Scad. 31/12/2025  Quota: € 120,00")
+        << QStringLiteral("Rossi Mario                     Cel. 333 1234567       Livello: "
+                          "Intermedio              Corsi: Salsa, bachata");
     const QString name40 = QStringLiteral("Abcdefghij").repeated(4);
     const MemberRecord longOnes =
-        member(name40, {{MemberRecord::Ente, QStringLiteral("Livello molto avanzato!X")}, {MemberRecord::Quota, ""}});
+        member(name40,
+               {{MemberRecord::Ente, QStringLiteral("Livello molto avanzato!X")}, {MemberRecord::Quota, ""}});
     QTest::newRow("cut, empty last piece")
         << longOnes
         << name40.left(30) + QStringLiteral("  Tel. ") + QString(16, u' ') + QStringLiteral("  Cel. ") +
-               QString(16, u' ') + QStringLiteral("  Tessera n. ") + QString(24, u' ') + QStringLiteral("  Scad. ") +
-               QString(10, u' ') + QStringLiteral("  Quota: € ")
+               QString(16, u' ') + QStringLiteral("  Tessera n. ") + QString(24, u' ') +
+               QStringLiteral("  Scad. ") + QString(10, u' ') + QStringLiteral("  Quota: € ")
         << name40.left(30) + QStringLiteral("  Cel. ") + QString(16, u' ') +
                QStringLiteral("  Livello: Livello molto avanzato  Corsi: ");
 }
@@ -144,17 +147,39 @@ void TestMemberSearch::filters_data() {
     QTest::addColumn<QString>("box2");
     QTest::addColumn<QString>("typed2");
     QTest::addColumn<QStringList>("names");
-    QTest::newRow("none: all") << "txtTiratore" << "" << "txtNote" << ""
+    QTest::newRow("none: all") << "txtTiratore"
+                               << ""
+                               << "txtNote"
+                               << ""
                                << QStringList{"Mario Rossi", "Rossi Mario", "Verdi Àngela", "Vèrdi Luca"};
-    QTest::newRow("upper-case finds both") << "txtTiratore" << "ROSSI" << "" << ""
-                                           << QStringList{"Mario Rossi", "Rossi Mario"};
-    QTest::newRow("leading blank as typed") << "txtTiratore" << " rossi" << "" << "" << QStringList{"Mario Rossi"};
-    QTest::newRow("blanks only: not in use") << "txtTiratore" << "   " << "txtCel" << "333"
-                                             << QStringList{"Mario Rossi", "Verdi Àngela"};
-    QTest::newRow("accented capital not folded") << "txtTiratore" << "VÈRDI" << "" << "" << QStringList{};
-    QTest::newRow("accented as stored") << "txtTiratore" << "vèrdi" << "" << "" << QStringList{"Vèrdi Luca"};
-    QTest::newRow("two filters") << "txtTiratore" << "rossi" << "txtStudio" << "TANGO" << QStringList{"Rossi Mario"};
-    QTest::newRow("other boxes") << "txtEnte" << "avanz" << "txtArmi" << "carla" << QStringList{"Verdi Àngela"};
+    QTest::newRow("upper-case finds both") << "txtTiratore"
+                                           << "ROSSI"
+                                           << ""
+                                           << "" << QStringList{"Mario Rossi", "Rossi Mario"};
+    QTest::newRow("leading blank as typed") << "txtTiratore"
+                                            << " rossi"
+                                            << ""
+                                            << "" << QStringList{"Mario Rossi"};
+    QTest::newRow("blanks only: not in use") << "txtTiratore"
+                                             << "   "
+                                             << "txtCel"
+                                             << "333" << QStringList{"Mario Rossi", "Verdi Àngela"};
+    QTest::newRow("accented capital not folded") << "txtTiratore"
+                                                 << "VÈRDI"
+                                                 << ""
+                                                 << "" << QStringList{};
+    QTest::newRow("accented as stored") << "txtTiratore"
+                                        << "vèrdi"
+                                        << ""
+                                        << "" << QStringList{"Vèrdi Luca"};
+    QTest::newRow("two filters") << "txtTiratore"
+                                 << "rossi"
+                                 << "txtStudio"
+                                 << "TANGO" << QStringList{"Rossi Mario"};
+    QTest::newRow("other boxes") << "txtEnte"
+                                 << "avanz"
+                                 << "txtArmi"
+                                 << "carla" << QStringList{"Verdi Àngela"};
 }
 
 void TestMemberSearch::filters() {
@@ -163,13 +188,14 @@ void TestMemberSearch::filters() {
     QFETCH(QString, box2);
     QFETCH(QString, typed2);
     QFETCH(QStringList, names);
-    env->writeFile(kArchive,
-                   archiveOf({member("Rossi Mario", {{MemberRecord::Studio, "Tango"}, {MemberRecord::Cel, "347"}}),
-                              member(QStringLiteral("Vèrdi Luca"), {{MemberRecord::Note, "rossi"}}),
-                              member(QStringLiteral("Verdi Àngela"), {{MemberRecord::Cel, "333 1"},
-                                                                      {MemberRecord::Ente, "Avanzato"},
-                                                                      {MemberRecord::Armi, "Carla B."}}),
-                              member("Mario Rossi", {{MemberRecord::Studio, "Salsa"}, {MemberRecord::Cel, "3331"}})}));
+    env->writeFile(
+        kArchive,
+        archiveOf({member("Rossi Mario", {{MemberRecord::Studio, "Tango"}, {MemberRecord::Cel, "347"}}),
+                   member(QStringLiteral("Vèrdi Luca"), {{MemberRecord::Note, "rossi"}}),
+                   member(QStringLiteral("Verdi Àngela"), {{MemberRecord::Cel, "333 1"},
+                                                           {MemberRecord::Ente, "Avanzato"},
+                                                           {MemberRecord::Armi, "Carla B."}}),
+                   member("Mario Rossi", {{MemberRecord::Studio, "Salsa"}, {MemberRecord::Cel, "3331"}})}));
     TfrmTrovaTiratori screen;
     screen.show();
     QVERIFY(QTest::qWaitForWindowActive(&screen));
@@ -194,7 +220,8 @@ void TestMemberSearch::searchScreenPanelsAndCycle() {
     QVERIFY(screen.panAvvio->isVisible());
     QVERIFY(!screen.panContainer->isVisible());
     QVERIFY(!screen.lblAttendere->isVisible());
-    QCOMPARE(screen.lblRigo03->text(), QStringLiteral("Fare doppio clic sulla voce in elenco per richiamare la scheda"));
+    QCOMPARE(screen.lblRigo03->text(),
+             QStringLiteral("Fare doppio clic sulla voce in elenco per richiamare la scheda"));
     QTRY_COMPARE(QApplication::focusWidget(), screen.txtTiratore);
     QTRY_VERIFY(screen.findChild<QWidget*>("effCampo01")->isVisible());
     // Enter goes round the ten boxes in the order of the table, each lighting its frame.
@@ -221,7 +248,8 @@ void TestMemberSearch::searchScreenPanelsAndCycle() {
 }
 
 void TestMemberSearch::searchListsSortedAndCounts() {
-    env->writeFile(kArchive, archiveOf({member("zeta"), member("Beta"), member("alfa"), member(QStringLiteral("Èlla"))}));
+    env->writeFile(kArchive, archiveOf({member("zeta"), member("Beta"), member("alfa"),
+                                        member(QStringLiteral("Èlla"))}));
     TfrmTrovaTiratori screen;
     screen.show();
     QTest::mouseClick(screen.btnCerca, Qt::LeftButton);
@@ -336,7 +364,8 @@ void TestMemberSearch::equalRowsDeliverEveryCardTheLaterLast() {
     partnerless.show();
     QCOMPARE(partnerless.rows().size(), 1);
     editor->clearCard();
-    doubleClick(partnerless, int(partnerless.rows().indexOf(MemberRows::withoutPartner(a.toBytes().constData()))));
+    doubleClick(partnerless,
+                int(partnerless.rows().indexOf(MemberRows::withoutPartner(a.toBytes().constData()))));
     QCOMPARE(editor->cardOnScreen(), b);
     QCOMPARE(editor->lblPosizione->text(), QStringLiteral("4"));
 }
