@@ -38,13 +38,19 @@ QByteArray encode(const QString& text) {
 }
 
 QString decode(const char* bytes, qsizetype length) {
-    QString out(length, Qt::Uninitialized);
-    QChar* d = out.data();
+    QString out;
+    appendDecoded(out, bytes, length);
+    return out;
+}
+
+void appendDecoded(QString& out, const char* bytes, qsizetype length) {
+    const qsizetype start = out.size();
+    out.resize(start + length);
+    QChar* d = out.data() + start;
     for (qsizetype i = 0; i < length; ++i) {
         const auto b = static_cast<unsigned char>(bytes[i]);
         d[i] = QChar(b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : char16_t(b));
     }
-    return out;
 }
 
 bool canEncode(const QString& text) {

@@ -15,6 +15,9 @@ inline QString decode(const QByteArray& bytes) {
     return decode(bytes.constData(), bytes.size());
 }
 
+// Appends the decoded bytes to `out`, for texts built piece by piece without a string per piece.
+void appendDecoded(QString& out, const char* bytes, qsizetype length);
+
 // Whether every character of the text has a byte of its own in the code page.
 bool canEncode(const QString& text);
 

@@ -1,9 +1,11 @@
 #include "SearchListScreen.h"
 
 #include "ArchiveTexts.h"
+#include "Cp1252.h"
 #include "FileError.h"
 #include "Messages.h"
 #include "ScreenLook.h"
+#include "SummaryRows.h"
 #include "TextRules.h"
 
 #include <QKeyEvent>
@@ -80,7 +82,7 @@ SearchListScreen::SearchListScreen(QWidget* parent, const Look& look, QString& r
 
 bool SearchListScreen::lists(const char* record) const {
     for (const Filter& filter : m_filters)
-        if (!TextRules::lowerAscii(fieldOf(record, filter.field)).contains(filter.text))
+        if (!filter.possible || !SummaryRows::containsFolded(fieldOf(record, filter.field), filter.text))
             return false;
     return true;
 }
@@ -109,8 +111,10 @@ void SearchListScreen::btnCercaClick() {
     m_filters.clear();
     for (qsizetype i = 0; i < m_boxes.size(); ++i) {
         const QString typed = m_boxes[i]->text();
-        if (!TextRules::trimmed(typed).isEmpty())
-            m_filters.push_back({m_fields[i], TextRules::lowerAscii(typed)});
+        if (!TextRules::trimmed(typed).isEmpty()) {
+            const QString text = TextRules::lowerAscii(typed);
+            m_filters.push_back({m_fields[i], Cp1252::encode(text), Cp1252::canEncode(text)});
+        }
     }
     lblConta->setText(QString::number(m_filters.size()));
     try {

@@ -2,6 +2,8 @@
 
 #include "SummaryListScreen.h"
 
+#include <QByteArrayView>
+
 #include <vector>
 
 // The two search screens: a filter panel (panAvvio) of text boxes in an Enter cycle, each with
@@ -33,8 +35,8 @@ protected:
     SearchListScreen(QWidget* parent, const Look& look, QString& rememberedFind,
                      const QList<FilterBox>& boxes, const QString& countEnd);
 
-    // One field of a raw record, as the filters compare it.
-    virtual QString fieldOf(const char* record, int field) const = 0;
+    // One field of a raw record as stored (8-bit), as the filters compare it.
+    virtual QByteArrayView fieldOf(const char* record, int field) const = 0;
     bool lists(const char* record) const override;
     void shown() override;
     void closing() override;
@@ -43,7 +45,8 @@ protected:
 private:
     struct Filter {
         int field;
-        QString text; // as typed, A-Z lower-cased
+        QByteArray text; // as typed, A-Z lower-cased, in the archives' code page
+        bool possible;   // false for a text the code page cannot hold: no field holds it
     };
     void btnCercaClick();
 

@@ -18,6 +18,52 @@ QString fitted(const QString& value, int width) {
     return text;
 }
 
+namespace {
+QByteArrayView trimmedBytes(QByteArrayView text) {
+    // The code page keeps codes 0-32 where they are, so trimming bytes trims the text.
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && static_cast<unsigned char>(text[first]) <= 32)
+        ++first;
+    while (last > first && static_cast<unsigned char>(text[last - 1]) <= 32)
+        --last;
+    return text.sliced(first, last - first);
+}
+
+char folded(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c + 32) : c;
+}
+} // namespace
+
+void appendFitted(QString& row, QByteArrayView stored, int width) {
+    const QByteArrayView text = trimmedBytes(stored);
+    const qsizetype kept = std::min<qsizetype>(text.size(), width);
+    Cp1252::appendDecoded(row, text.data(), kept);
+    row.resize(row.size() + width - kept, u' ');
+}
+
+void appendTrimmed(QString& row, QByteArrayView stored) {
+    const QByteArrayView text = trimmedBytes(stored);
+    Cp1252::appendDecoded(row, text.data(), text.size());
+}
+
+bool containsFolded(QByteArrayView stored, QByteArrayView needle) {
+    const qsizetype n = needle.size();
+    if (n == 0)
+        return true;
+    const char first = needle[0];
+    for (qsizetype i = 0; i + n <= stored.size(); ++i) {
+        if (folded(stored[i]) != first)
+            continue;
+        qsizetype k = 1;
+        while (k < n && folded(stored[i + k]) == needle[k])
+            ++k;
+        if (k == n)
+            return true;
+    }
+    return false;
+}
+
 void sort(QStringList& rows) {
     // Keys once per row, in the codes the archives store, so accented letters sort where the
     // 8-bit code page puts them.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -9,6 +10,15 @@ namespace SummaryRows {
 
 // The value trimmed, padded with spaces on the right and cut to exactly `width` characters.
 QString fitted(const QString& value, int width);
+
+// The same rule on a stored 8-bit text, appended to `row` without a string per piece; and a
+// stored text trimmed, not fitted.
+void appendFitted(QString& row, QByteArrayView stored, int width);
+void appendTrimmed(QString& row, QByteArrayView stored);
+
+// The stored text holds `needle`, folding only A-Z to a-z on both sides; `needle` is the
+// stored form of a filter text already folded.
+bool containsFolded(QByteArrayView stored, QByteArrayView needle);
 
 // Ascending by character codes of the archives' 8-bit code page after mapping only a-z to A-Z;
 // rows with equal keys keep their order.

@@ -16,11 +16,15 @@ QByteArray encode(const TSchedaLezione& card) {
     return bytes;
 }
 
-QString readField(const char* bytes, const Field& field) {
+QByteArrayView fieldBytes(const char* bytes, const Field& field) {
     const char* start = bytes + field.offset;
     const void* zero = std::memchr(start, 0, size_t(field.size));
-    const qsizetype length = zero ? static_cast<const char*>(zero) - start : field.size;
-    return Cp1252::decode(start, length);
+    return QByteArrayView(start, zero ? static_cast<const char*>(zero) - start : field.size);
+}
+
+QString readField(const char* bytes, const Field& field) {
+    const QByteArrayView view = fieldBytes(bytes, field);
+    return Cp1252::decode(view.data(), view.size());
 }
 
 TSchedaLezione decode(const char* bytes) {

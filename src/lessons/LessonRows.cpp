@@ -2,7 +2,6 @@
 
 #include "LessonRecord.h"
 #include "SummaryRows.h"
-#include "TextRules.h"
 
 namespace LessonRows {
 
@@ -14,16 +13,26 @@ static_assert(LessonRecord::kFields[Tipo].member == &TSchedaLezione::Tipo &&
 QString field(const char* card, Index i) {
     return LessonRecord::readField(card, LessonRecord::kFields[i]);
 }
-QString fitted(const char* card, Index i, int width) {
-    return SummaryRows::fitted(field(card, i), width);
+void fit(QString& row, const char* card, Index i, int width) {
+    SummaryRows::appendFitted(row, LessonRecord::fieldBytes(card, LessonRecord::kFields[i]), width);
 }
 } // namespace
 
 QString row(const char* card) {
-    return fitted(card, Tipo, 34) + QStringLiteral("  Data: ") + fitted(card, Data, 10) +
-           QStringLiteral("  Ora inizio: ") + fitted(card, OraInizio, 5) + QStringLiteral("  Ora fine: ") +
-           fitted(card, OraFine, 5) + QStringLiteral("  Istruttore: ") + fitted(card, Istruttore, 30) +
-           QStringLiteral("  Tot. presenti: ") + TextRules::trimmed(field(card, Totale));
+    QString text;
+    text.reserve(160);
+    fit(text, card, Tipo, 34);
+    text += u"  Data: ";
+    fit(text, card, Data, 10);
+    text += u"  Ora inizio: ";
+    fit(text, card, OraInizio, 5);
+    text += u"  Ora fine: ";
+    fit(text, card, OraFine, 5);
+    text += u"  Istruttore: ";
+    fit(text, card, Istruttore, 30);
+    text += u"  Tot. presenti: ";
+    SummaryRows::appendTrimmed(text, LessonRecord::fieldBytes(card, LessonRecord::kFields[Totale]));
+    return text;
 }
 
 bool unconfirmed(const char* card) {

@@ -69,8 +69,8 @@ QString TfrmTrovaLezioni::rowOf(const char* record) const {
     return LessonRows::row(record);
 }
 
-QString TfrmTrovaLezioni::fieldOf(const char* record, int field) const {
-    return LessonRecord::readField(record, LessonRecord::kFields[size_t(field)]);
+QByteArrayView TfrmTrovaLezioni::fieldOf(const char* record, int field) const {
+    return LessonRecord::fieldBytes(record, LessonRecord::kFields[size_t(field)]);
 }
 
 void TfrmTrovaLezioni::deliver(qint64 position, const char* record) {

@@ -7,28 +7,46 @@
 namespace MemberRows {
 
 namespace {
+using F = MemberRecord;
+void fit(QString& row, const char* card, MemberRecord::Field f, int width) {
+    SummaryRows::appendFitted(row, MemberRecord::fieldBytes(card, f), width);
+}
+void whole(QString& row, const char* card, MemberRecord::Field f) {
+    SummaryRows::appendTrimmed(row, MemberRecord::fieldBytes(card, f));
+}
 QString field(const char* card, MemberRecord::Field f) {
     return MemberRecord::readField(card, f);
-}
-QString fitted(const char* card, MemberRecord::Field f, int width) {
-    return SummaryRows::fitted(field(card, f), width);
 }
 } // namespace
 
 QString result(const char* card) {
-    return fitted(card, MemberRecord::Tiratore, 30) + QStringLiteral("  Tel. ") +
-           fitted(card, MemberRecord::Tel, 16) + QStringLiteral("  Cel. ") +
-           fitted(card, MemberRecord::Cel, 16) + QStringLiteral("  Tessera n. ") +
-           fitted(card, MemberRecord::Tessera, 24) + QStringLiteral("  Scad. ") +
-           fitted(card, MemberRecord::FineTes, 10) + QStringLiteral("  Quota: € ") +
-           field(card, MemberRecord::Quota);
+    QString row;
+    row.reserve(176);
+    fit(row, card, F::Tiratore, 30);
+    row += u"  Tel. ";
+    fit(row, card, F::Tel, 16);
+    row += u"  Cel. ";
+    fit(row, card, F::Cel, 16);
+    row += u"  Tessera n. ";
+    fit(row, card, F::Tessera, 24);
+    row += u"  Scad. ";
+    fit(row, card, F::FineTes, 10);
+    row += u"  Quota: € ";
+    whole(row, card, F::Quota);
+    return row;
 }
 
 QString withoutPartner(const char* card) {
-    return fitted(card, MemberRecord::Tiratore, 30) + QStringLiteral("  Cel. ") +
-           fitted(card, MemberRecord::Cel, 16) + QStringLiteral("  Livello: ") +
-           fitted(card, MemberRecord::Ente, 22) + QStringLiteral("  Corsi: ") +
-           field(card, MemberRecord::Studio);
+    QString row;
+    row.reserve(240);
+    fit(row, card, F::Tiratore, 30);
+    row += u"  Cel. ";
+    fit(row, card, F::Cel, 16);
+    row += u"  Livello: ";
+    fit(row, card, F::Ente, 22);
+    row += u"  Corsi: ";
+    whole(row, card, F::Studio);
+    return row;
 }
 
 bool expired(const char* card, const QDate& today) {
@@ -37,7 +55,7 @@ bool expired(const char* card, const QDate& today) {
 }
 
 bool hasNoPartner(const char* card) {
-    return field(card, MemberRecord::Armi).isEmpty(); // read trimmed
+    return MemberRecord::fieldBytes(card, MemberRecord::Armi).isEmpty(); // read trimmed
 }
 
 QString participantEntry(const char* card) {

@@ -73,8 +73,8 @@ QString TfrmTrovaTiratori::rowOf(const char* record) const {
     return MemberRows::result(record);
 }
 
-QString TfrmTrovaTiratori::fieldOf(const char* record, int field) const {
-    return MemberRecord::readField(record, MemberRecord::Field(field));
+QByteArrayView TfrmTrovaTiratori::fieldOf(const char* record, int field) const {
+    return MemberRecord::fieldBytes(record, MemberRecord::Field(field));
 }
 
 void TfrmTrovaTiratori::deliver(qint64 position, const char* record) {

@@ -30,6 +30,6 @@ public:
 protected:
     void scanArchive(const Visit& visit) const override;
     QString rowOf(const char* record) const override;
-    QString fieldOf(const char* record, int field) const override;
+    QByteArrayView fieldOf(const char* record, int field) const override;
     void deliver(qint64 position, const char* record) override;
 };

@@ -1,3 +1,4 @@
+#include "Cp1252.h"
 #include "FileError.h"
 #include "Modal.h"
 #include "ScreenLook.h"
@@ -103,6 +104,7 @@ void TestSummaryList::fittedWidth_data() {
     QTest::newRow("blanks trimmed first") << "  abcde \t" << 5 << "abcde";
     QTest::newRow("inner blanks kept") << " a b " << 4 << "a b ";
     QTest::newRow("empty") << "" << 3 << "   ";
+    QTest::newRow("code page") << QStringLiteral("€ perché") << 7 << QStringLiteral("€ perch");
 }
 
 void TestSummaryList::fittedWidth() {
@@ -110,6 +112,10 @@ void TestSummaryList::fittedWidth() {
     QFETCH(int, width);
     QFETCH(QString, expected);
     QCOMPARE(SummaryRows::fitted(value, width), expected);
+    // The same rule on stored bytes, appended to a row.
+    QString row = QStringLiteral("|");
+    SummaryRows::appendFitted(row, Cp1252::encode(value), width);
+    QCOMPARE(row, QStringLiteral("|") + expected);
 }
 
 void TestSummaryList::sortOrder() {

@@ -172,6 +172,8 @@ void TestMemberSearch::filters_data() {
                                         << "vèrdi"
                                         << ""
                                         << "" << QStringList{"Vèrdi Luca"};
+    QTest::newRow("outside the code page") << "txtTiratore" << QStringLiteral("Ж") << ""
+                                           << "" << QStringList{};
     QTest::newRow("two filters") << "txtTiratore"
                                  << "rossi"
                                  << "txtStudio"
