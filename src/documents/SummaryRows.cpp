@@ -64,21 +64,67 @@ bool containsFolded(QByteArrayView stored, QByteArrayView needle) {
     return false;
 }
 
+namespace {
+// A row's character as the sort sees it: a-z as A-Z, then the code the archives store.
+unsigned char sortCode(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= u'a' && u <= u'z')
+        return static_cast<unsigned char>(u - 32);
+    return static_cast<unsigned char>(u < 0x80 ? char(u) : Cp1252::byteOf(c));
+}
+
+// Negative, zero or positive as x sorts before, with or after y, comparing from `from` on.
+int compareRows(const QString& x, const QString& y, qsizetype from) {
+    const qsizetype n = std::min(x.size(), y.size());
+    const QChar* a = x.constData();
+    const QChar* b = y.constData();
+    for (qsizetype i = from; i < n; ++i) {
+        if (a[i] == b[i])
+            continue;
+        const int d = int(sortCode(a[i])) - int(sortCode(b[i]));
+        if (d != 0)
+            return d;
+    }
+    return x.size() < y.size() ? -1 : (x.size() > y.size() ? 1 : 0);
+}
+
+// The first 16 codes of a row packed big-endian, so most comparisons are two integer ones on
+// a compact array; rows equal that far are compared whole.
+struct SortEntry {
+    quint64 high = 0;
+    quint64 low = 0;
+    qsizetype index = 0;
+};
+
+SortEntry sortEntry(const QString& row, qsizetype index) {
+    SortEntry e;
+    e.index = index;
+    for (qsizetype i = 0; i < 16; ++i) {
+        const quint64 code = i < row.size() ? sortCode(row.at(i)) : 0;
+        (i < 8 ? e.high : e.low) |= code << (8 * (7 - i % 8));
+    }
+    return e;
+}
+} // namespace
+
 void sort(QStringList& rows) {
-    // Keys once per row, in the codes the archives store, so accented letters sort where the
-    // 8-bit code page puts them.
-    std::vector<QByteArray> keys;
-    keys.reserve(size_t(rows.size()));
-    for (const QString& row : std::as_const(rows))
-        keys.push_back(Cp1252::encode(TextRules::sortKey(row)));
-    std::vector<qsizetype> order(size_t(rows.size()));
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&keys](qsizetype a, qsizetype b) { return keys[size_t(a)] < keys[size_t(b)]; });
+    std::vector<SortEntry> entries;
+    entries.reserve(size_t(rows.size()));
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        entries.push_back(sortEntry(rows.at(i), i));
+    std::sort(entries.begin(), entries.end(), [&rows](const SortEntry& a, const SortEntry& b) {
+        if (a.high != b.high)
+            return a.high < b.high;
+        if (a.low != b.low)
+            return a.low < b.low;
+        // The first 16 codes are equal: compare from there on.
+        const int d = compareRows(rows.at(a.index), rows.at(b.index), 16);
+        return d != 0 ? d < 0 : a.index < b.index; // equal rows keep their order
+    });
     QStringList sorted;
     sorted.reserve(rows.size());
-    for (const qsizetype i : order)
-        sorted.append(std::move(rows[i]));
+    for (const SortEntry& e : entries)
+        sorted.append(std::move(rows[e.index]));
     rows = std::move(sorted);
 }
 

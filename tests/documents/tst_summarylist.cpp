@@ -127,6 +127,15 @@ void TestSummaryList::sortOrder() {
     SummaryRows::sort(rows);
     QCOMPARE(rows, (QStringList{"ALFA 1", "alfa 1", "alfa 2", "b", "Beta", "zeta", QStringLiteral("Šabc"),
                                 QStringLiteral("Àrea"), QStringLiteral("àrea")}));
+
+    // The same past the first sixteen characters.
+    QStringList longRows{
+        "Rossi Maria Anna zeta", "rossi maria anna beta", QStringLiteral("Rossi Maria Anna àlfa"),
+        "ROSSI MARIA ANNA BETA", "ROSSI MARIA ANNA Alfa", "Rossi Maria Anna"};
+    SummaryRows::sort(longRows);
+    QCOMPARE(longRows, (QStringList{"Rossi Maria Anna", "ROSSI MARIA ANNA Alfa", "rossi maria anna beta",
+                                    "ROSSI MARIA ANNA BETA", "Rossi Maria Anna zeta",
+                                    QStringLiteral("Rossi Maria Anna àlfa")}));
 }
 
 void TestSummaryList::findSequences() {
