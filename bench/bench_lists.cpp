@@ -50,7 +50,8 @@ QString memberFolder(qint64 cards) {
     MemberRecord card;
     for (qint64 i = 0; i < cards; ++i) {
         const QString surname = i % 100 == 0 ? QStringLiteral("Bianchi") : QStringLiteral("Rossi");
-        card.setValue(MemberRecord::Tiratore, QStringLiteral("%1 Maria %2").arg(surname).arg((i * 7919) % cards));
+        card.setValue(MemberRecord::Tiratore,
+                      QStringLiteral("%1 Maria %2").arg(surname).arg((i * 7919) % cards));
         card.setValue(MemberRecord::Studio, QStringLiteral("Salsa, bachata e tango argentino"));
         card.setValue(MemberRecord::Tel, QStringLiteral("06 1234567"));
         card.setValue(MemberRecord::Cel, QStringLiteral("333 %1").arg(i));
