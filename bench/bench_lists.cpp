@@ -1,7 +1,7 @@
 // The search and summary lists against a plain block read of the same file: the member search
 // listing every card (rows built, sorted, list filled), with a filter matching 1 % of the cards,
 // the double-click lookup, and the same for a course of 10,000 lessons. Read the figures as
-// ratios within one run; rss_growth_MB is what the filled list added to the process.
+// ratios within one run; list_MB is the memory the filled list holds.
 #include "CourseFile.h"
 #include "LessonRecord.h"
 #include "MemberRecord.h"
@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 namespace {
 
@@ -86,14 +87,10 @@ QString courseFile(qint64 lessons) {
     return path;
 }
 
-qint64 residentKiB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    return 0;
+// Bytes the allocator has handed out and not yet taken back.
+double heapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd);
 }
 
 void BM_MemberPlainRead(benchmark::State& state) {
@@ -110,12 +107,12 @@ void memberSearch(benchmark::State& state, const QString& filter) {
         state.PauseTiming();
         auto screen = std::make_unique<TfrmTrovaTiratori>();
         screen->txtTiratore->setText(filter);
-        const qint64 before = residentKiB();
+        const double before = heapInUse();
         state.ResumeTiming();
         screen->btnCerca->click();
         state.PauseTiming();
         rows = screen->rows().size();
-        state.counters["rss_growth_MB"] = double(residentKiB() - before) / 1024.0;
+        state.counters["list_MB"] = (heapInUse() - before) / (1024.0 * 1024.0);
         screen.reset();
         state.ResumeTiming();
     }

@@ -178,10 +178,16 @@ void SummaryListScreen::setRows(QStringList rows) {
 void SummaryListScreen::fillList() {
     QStringList found;
     m_model->setRows({});
+    qsizetype lastSize = 0;
     try {
         scanArchive([&](qint64, const char* record) {
-            if (lists(record))
-                found.append(rowOf(record));
+            if (lists(record)) {
+                QString row;
+                row.reserve(lastSize + 16); // rows of one screen are about as long
+                appendRow(record, row);
+                lastSize = row.size();
+                found.append(std::move(row));
+            }
             return true;
         });
     } catch (...) {
@@ -256,8 +262,11 @@ void SummaryListScreen::btnStampaClick() {
 
 void SummaryListScreen::lookUp(const QString& row) {
     const QStringView key = trimmedView(row);
+    QString rebuilt; // one buffer for every record's row
     scanArchive([&](qint64 position, const char* record) {
-        if (trimmedView(rowOf(record)) == key)
+        rebuilt.resize(0);
+        appendRow(record, rebuilt);
+        if (trimmedView(rebuilt) == key)
             deliver(position, record);
         return true;
     });

@@ -58,7 +58,8 @@ protected:
     SummaryListScreen(QWidget* parent, const Look& look, QString& rememberedFind);
 
     virtual void scanArchive(const Visit& visit) const = 0;
-    virtual QString rowOf(const char* record) const = 0;
+    // Appends the record's row text to `row`: the one row builder of the screen.
+    virtual void appendRow(const char* record, QString& row) const = 0;
     virtual bool lists(const char* record) const = 0;
     virtual void deliver(qint64 position, const char* record) = 0;
     // After the shared part of showing: the summaries fill their list here.

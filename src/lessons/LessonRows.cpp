@@ -21,6 +21,11 @@ void fit(QString& row, const char* card, Index i, int width) {
 QString row(const char* card) {
     QString text;
     text.reserve(160);
+    appendRow(card, text);
+    return text;
+}
+
+void appendRow(const char* card, QString& text) {
     fit(text, card, Tipo, 34);
     text += u"  Data: ";
     fit(text, card, Data, 10);
@@ -32,7 +37,6 @@ QString row(const char* card) {
     fit(text, card, Istruttore, 30);
     text += u"  Tot. presenti: ";
     SummaryRows::appendTrimmed(text, LessonRecord::fieldBytes(card, LessonRecord::kFields[Totale]));
-    return text;
 }
 
 bool unconfirmed(const char* card) {

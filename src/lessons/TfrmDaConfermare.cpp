@@ -37,8 +37,8 @@ void TfrmDaConfermare::scanArchive(const Visit& visit) const {
     course.scanRecords(visit);
 }
 
-QString TfrmDaConfermare::rowOf(const char* record) const {
-    return LessonRows::row(record);
+void TfrmDaConfermare::appendRow(const char* record, QString& row) const {
+    LessonRows::appendRow(record, row);
 }
 
 bool TfrmDaConfermare::lists(const char* record) const {

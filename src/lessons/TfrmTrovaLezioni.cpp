@@ -65,8 +65,8 @@ void TfrmTrovaLezioni::scanArchive(const Visit& visit) const {
     course.scanRecords(visit);
 }
 
-QString TfrmTrovaLezioni::rowOf(const char* record) const {
-    return LessonRows::row(record);
+void TfrmTrovaLezioni::appendRow(const char* record, QString& row) const {
+    LessonRows::appendRow(record, row);
 }
 
 QByteArrayView TfrmTrovaLezioni::fieldOf(const char* record, int field) const {

@@ -22,6 +22,11 @@ QString field(const char* card, MemberRecord::Field f) {
 QString result(const char* card) {
     QString row;
     row.reserve(176);
+    appendResult(card, row);
+    return row;
+}
+
+void appendResult(const char* card, QString& row) {
     fit(row, card, F::Tiratore, 30);
     row += u"  Tel. ";
     fit(row, card, F::Tel, 16);
@@ -33,12 +38,16 @@ QString result(const char* card) {
     fit(row, card, F::FineTes, 10);
     row += u"  Quota: € ";
     whole(row, card, F::Quota);
-    return row;
 }
 
 QString withoutPartner(const char* card) {
     QString row;
     row.reserve(240);
+    appendWithoutPartner(card, row);
+    return row;
+}
+
+void appendWithoutPartner(const char* card, QString& row) {
     fit(row, card, F::Tiratore, 30);
     row += u"  Cel. ";
     fit(row, card, F::Cel, 16);
@@ -46,7 +55,6 @@ QString withoutPartner(const char* card) {
     fit(row, card, F::Ente, 22);
     row += u"  Corsi: ";
     whole(row, card, F::Studio);
-    return row;
 }
 
 bool expired(const char* card, const QDate& today) {

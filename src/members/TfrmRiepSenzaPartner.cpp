@@ -30,8 +30,8 @@ void TfrmRiepSenzaPartner::scanArchive(const Visit& visit) const {
     archive.scanRecords(visit);
 }
 
-QString TfrmRiepSenzaPartner::rowOf(const char* record) const {
-    return MemberRows::withoutPartner(record);
+void TfrmRiepSenzaPartner::appendRow(const char* record, QString& row) const {
+    MemberRows::appendWithoutPartner(record, row);
 }
 
 bool TfrmRiepSenzaPartner::lists(const char* record) const {

@@ -30,8 +30,8 @@ void TfrmTessereScadute::scanArchive(const Visit& visit) const {
     archive.scanRecords(visit);
 }
 
-QString TfrmTessereScadute::rowOf(const char* record) const {
-    return MemberRows::result(record);
+void TfrmTessereScadute::appendRow(const char* record, QString& row) const {
+    MemberRows::appendResult(record, row);
 }
 
 bool TfrmTessereScadute::lists(const char* record) const {

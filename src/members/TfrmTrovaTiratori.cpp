@@ -69,8 +69,8 @@ void TfrmTrovaTiratori::scanArchive(const Visit& visit) const {
     archive.scanRecords(visit);
 }
 
-QString TfrmTrovaTiratori::rowOf(const char* record) const {
-    return MemberRows::result(record);
+void TfrmTrovaTiratori::appendRow(const char* record, QString& row) const {
+    MemberRows::appendResult(record, row);
 }
 
 QByteArrayView TfrmTrovaTiratori::fieldOf(const char* record, int field) const {

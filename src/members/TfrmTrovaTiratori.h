@@ -29,7 +29,7 @@ public:
 
 protected:
     void scanArchive(const Visit& visit) const override;
-    QString rowOf(const char* record) const override;
+    void appendRow(const char* record, QString& row) const override;
     QByteArrayView fieldOf(const char* record, int field) const override;
     void deliver(qint64 position, const char* record) override;
 };

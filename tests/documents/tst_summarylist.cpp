@@ -46,7 +46,7 @@ protected:
                 return;
         }
     }
-    QString rowOf(const char* record) const override { return QString::fromLatin1(record); }
+    void appendRow(const char* record, QString& row) const override { row += QString::fromLatin1(record); }
     bool lists(const char* record) const override { return record[0] != '#'; }
     void deliver(qint64 position, const char* record) override {
         delivered.emplace_back(position, QString::fromLatin1(record));
