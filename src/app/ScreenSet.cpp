@@ -10,6 +10,7 @@
 #include "TfrmCreaCatalogo.h"
 #include "TfrmPassword.h"
 #include "TfrmTiratori.h"
+#include "TfrmTrovaTiratori.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -77,6 +78,8 @@ void ScreenSet::buildResidents() {
     m_corsi = std::make_unique<TfrmCorsi>();
     m_creaCatalogo = std::make_unique<TfrmCreaCatalogo>();
     m_tiratori = std::make_unique<TfrmTiratori>();
+
+    CallerTargets::setMemberSearch(&TfrmTrovaTiratori::open);
 
     Screens::registerScreen(Screen::Avvio, m_avvio.get(), true);
     Screens::registerScreen(Screen::CambiaPassword, m_cambiaPassword.get(), false);

@@ -24,27 +24,39 @@ int byteFor(char16_t u) {
 
 namespace Cp1252 {
 
+char byteOf(QChar c) {
+    const int b = byteFor(c.unicode());
+    return b < 0 ? '?' : char(b);
+}
+
 QByteArray encode(const QString& text) {
-    QByteArray out;
-    out.reserve(text.size());
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char* d = out.data();
+    qsizetype n = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
             ++i; // one character outside the code page, one '?'
-        const int b = byteFor(c.unicode());
-        out.append(b < 0 ? '?' : char(b));
+        d[n++] = byteOf(c);
     }
+    out.truncate(n);
     return out;
 }
 
 QString decode(const char* bytes, qsizetype length) {
-    QString out(length, Qt::Uninitialized);
-    QChar* d = out.data();
+    QString out;
+    appendDecoded(out, bytes, length);
+    return out;
+}
+
+void appendDecoded(QString& out, const char* bytes, qsizetype length) {
+    const qsizetype start = out.size();
+    out.resize(start + length);
+    QChar* d = out.data() + start;
     for (qsizetype i = 0; i < length; ++i) {
         const auto b = static_cast<unsigned char>(bytes[i]);
         d[i] = QChar(b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : char16_t(b));
     }
-    return out;
 }
 
 bool canEncode(const QString& text) {

@@ -15,6 +15,12 @@ inline QString decode(const QByteArray& bytes) {
     return decode(bytes.constData(), bytes.size());
 }
 
+// The byte of one character, '?' for one the code page lacks.
+char byteOf(QChar c);
+
+// Appends the decoded bytes to `out`, for texts built piece by piece without a string per piece.
+void appendDecoded(QString& out, const char* bytes, qsizetype length);
+
 // Whether every character of the text has a byte of its own in the code page.
 bool canEncode(const QString& text);
 

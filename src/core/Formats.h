@@ -8,6 +8,9 @@
 namespace Formats {
 
 QString date(const QDate& date);
+// A date typed day/month/year with '/' between (day and month of one or two digits, a four-digit
+// year), blanks around it ignored. Anything else, or a day the calendar lacks, is invalid.
+QDate parseDate(const QString& text);
 
 constexpr QChar kDecimalSeparator = u',';
 

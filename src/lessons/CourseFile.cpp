@@ -18,3 +18,7 @@ void CourseFile::scan(const std::function<bool(qint64, const TSchedaLezione&)>& 
     m_file.scan(
         [&](qint64 index, const char* bytes) { return visit(index + 1, LessonRecord::decode(bytes)); });
 }
+
+void CourseFile::scanRecords(const std::function<bool(qint64, const char*)>& visit) const {
+    m_file.scan([&](qint64 index, const char* bytes) { return visit(index + 1, bytes); });
+}

@@ -25,6 +25,9 @@ public:
     // Visits every whole card in file order with its position, reading in large blocks; stops
     // when visit returns false.
     void scan(const std::function<bool(qint64 position, const TSchedaLezione& card)>& visit) const;
+    // The same over the raw cards (LessonRecord::kSize bytes each), for scans that read only a
+    // few fields with LessonRecord::readField.
+    void scanRecords(const std::function<bool(qint64 position, const char* card)>& visit) const;
 
 private:
     RecordFile m_file;

@@ -16,14 +16,21 @@ QByteArray encode(const TSchedaLezione& card) {
     return bytes;
 }
 
+QByteArrayView fieldBytes(const char* bytes, const Field& field) {
+    const char* start = bytes + field.offset;
+    const void* zero = std::memchr(start, 0, size_t(field.size));
+    return QByteArrayView(start, zero ? static_cast<const char*>(zero) - start : field.size);
+}
+
+QString readField(const char* bytes, const Field& field) {
+    const QByteArrayView view = fieldBytes(bytes, field);
+    return Cp1252::decode(view.data(), view.size());
+}
+
 TSchedaLezione decode(const char* bytes) {
     TSchedaLezione card;
-    for (const Field& field : kFields) {
-        const char* start = bytes + field.offset;
-        const void* zero = std::memchr(start, 0, size_t(field.size));
-        const qsizetype length = zero ? static_cast<const char*>(zero) - start : field.size;
-        card.*field.member = Cp1252::decode(start, length);
-    }
+    for (const Field& field : kFields)
+        card.*field.member = readField(bytes, field);
     return card;
 }
 

@@ -1,5 +1,8 @@
 #include "TfrmCorsi.h"
 
+#include "TfrmDaConfermare.h"
+#include "TfrmTrovaLezioni.h"
+
 #include "ArchiveTexts.h"
 #include "CardNavigation.h"
 #include "Clock.h"
@@ -481,12 +484,22 @@ void TfrmCorsi::cmdGuidaClick() {
     TfrmGuida::showTopic(this, HelpTopic::Lessons);
 }
 
-void TfrmCorsi::cmdTrovaClick() {}
+void TfrmCorsi::cmdTrovaClick() {
+    TfrmTrovaLezioni::open(this);
+}
+
+void TfrmCorsi::cmdDaConfermareClick() {
+    TfrmDaConfermare::open(this);
+}
+
+// The member search lives with the member archive, which registered how to open it.
+void TfrmCorsi::btnImpPartecipantiClick() {
+    CallerTargets::openMemberSearch(this, QStringLiteral("corsi"));
+}
+
 void TfrmCorsi::cmdAnteprimaClick() {}
 void TfrmCorsi::cmdStampaClick() {}
 void TfrmCorsi::cmdExcelClick() {}
-void TfrmCorsi::cmdDaConfermareClick() {}
-void TfrmCorsi::btnImpPartecipantiClick() {}
 
 bool TfrmCorsi::eventFilter(QObject* watched, QEvent* event) {
     if (watched == btnFocus && event->type() == QEvent::KeyPress) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <array>
@@ -71,6 +72,8 @@ public:
     // One field of a record of kSize bytes, read by the same rule, for scans that look at a
     // few fields of every card.
     static QString readField(const char* data, Field field);
+    // The same field as its stored bytes, trimmed, without decoding them.
+    static QByteArrayView fieldBytes(const char* data, Field field);
 
     bool operator==(const MemberRecord&) const = default;
 

@@ -20,6 +20,9 @@
 #include "TfrmGuida.h"
 #include "TfrmImc.h"
 #include "TfrmPartitaIva.h"
+#include "TfrmRiepSenzaPartner.h"
+#include "TfrmTessereScadute.h"
+#include "TfrmTrovaTiratori.h"
 #include "VatNumber.h"
 
 #include <QCloseEvent>
@@ -428,6 +431,11 @@ void TfrmTiratori::showCard(const MemberRecord& record, qint64 position) {
     lblPosizione->setText(QString::number(position));
 }
 
+void TfrmTiratori::showFoundCard(const MemberRecord& record, qint64 position) {
+    showCard(record, position);
+    readPhotoFile();
+}
+
 MemberRecord TfrmTiratori::cardOnScreen() const {
     MemberRecord record;
     const auto fields = cardFields();
@@ -621,12 +629,21 @@ void TfrmTiratori::btnEmailClick() {
     TMisc::Open(TMisc::quoted(QStringLiteral("mailto:") + TextRules::trimmed(txtEmail->text())));
 }
 
+void TfrmTiratori::cmdTrovaClick() {
+    TfrmTrovaTiratori::open(this, QStringLiteral("tiratori"));
+}
+
+void TfrmTiratori::cmdSenzaPartnerClick() {
+    TfrmRiepSenzaPartner::open(this);
+}
+
+void TfrmTiratori::cmdScaduteClick() {
+    TfrmTessereScadute::open(this);
+}
+
 // The screens these open come with their own parts of the member archive.
-void TfrmTiratori::cmdTrovaClick() {}
 void TfrmTiratori::cmdAnteprimaClick() {}
 void TfrmTiratori::cmdStampaClick() {}
-void TfrmTiratori::cmdSenzaPartnerClick() {}
-void TfrmTiratori::cmdScaduteClick() {}
 void TfrmTiratori::cmdEsportaClick() {}
 
 // ---- Photo and attachments ---------------------------------------------------------------

@@ -36,6 +36,8 @@ public:
     // Fills the fields and the hidden labels from the record and sets the position. The caller
     // closes the archive and then reads the photo file.
     void showCard(const MemberRecord& record, qint64 position);
+    // A card another screen found in the archive: shown as above, then its photo is read.
+    void showFoundCard(const MemberRecord& record, qint64 position);
     // The record Save would write, from the fields and the hidden labels.
     MemberRecord cardOnScreen() const;
 

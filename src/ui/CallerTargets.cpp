@@ -9,6 +9,7 @@ struct Registry {
     MemberCardTarget* member = nullptr;
     LessonCardTarget* lesson = nullptr;
     QHash<QString, QPointer<QLineEdit>> dateFields;
+    CallerTargets::MemberSearchOpener memberSearch;
 };
 Registry& registry() {
     static Registry r;
@@ -38,6 +39,15 @@ void registerDateField(const QString& token, QLineEdit* field) {
 QLineEdit* dateField(const QString& token) {
     const auto it = registry().dateFields.constFind(token);
     return it == registry().dateFields.cend() ? nullptr : it->data();
+}
+
+void setMemberSearch(MemberSearchOpener opener) {
+    registry().memberSearch = std::move(opener);
+}
+
+void openMemberSearch(QWidget* owner, const QString& callerToken) {
+    if (const MemberSearchOpener opener = registry().memberSearch)
+        opener(owner, callerToken);
 }
 
 void clearAll() {

@@ -4,8 +4,10 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 class QLineEdit;
+class QWidget;
 
 // What dialogs deliver into the resident editors. A dialog resolves its caller token (the
 // text of its hidden lblMemory) to one of these at the moment it delivers; the resident
@@ -46,6 +48,13 @@ LessonCardTarget* lessonCard();
 // Date fields the date picker fills, by exact token ("tiratori_iniziotes", "corsi_data", ...).
 void registerDateField(const QString& token, QLineEdit* field);
 QLineEdit* dateField(const QString& token);
+
+// The member search, opened by the lesson card editor to pick participants: the member archive
+// registers how it opens, so lessons need not know it. Opening with nothing registered does
+// nothing.
+using MemberSearchOpener = std::function<void(QWidget* owner, const QString& callerToken)>;
+void setMemberSearch(MemberSearchOpener opener);
+void openMemberSearch(QWidget* owner, const QString& callerToken);
 
 void clearAll();
 

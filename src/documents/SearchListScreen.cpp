@@ -1,0 +1,131 @@
+#include "SearchListScreen.h"
+
+#include "ArchiveTexts.h"
+#include "Cp1252.h"
+#include "FileError.h"
+#include "Messages.h"
+#include "ScreenLook.h"
+#include "SummaryRows.h"
+#include "TextRules.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+SearchListScreen::SearchListScreen(QWidget* parent, const Look& look, QString& rememberedFind,
+                                   const QList<FilterBox>& boxes, const QString& countEnd)
+    : SummaryListScreen(parent, look, rememberedFind), m_countEnd(countEnd) {
+    panAvvio = new QWidget(this);
+    panAvvio->setObjectName(QStringLiteral("panAvvio"));
+    panAvvio->setGeometry(panContainer->geometry());
+    panContainer->hide();
+
+    lblIstruzioniFiltri = new QLabel(
+        QStringLiteral("Immettere nei campi prescelti una o più parole consecutive presenti nelle schede da "
+                       "trovare e premere il pulsante Cerca. Lasciare in bianco tutti gli altri campi. Per "
+                       "ogni ricerca è possibile utilizzare uno o più campi contemporaneamente."),
+        panAvvio);
+    lblIstruzioniFiltri->setObjectName(QStringLiteral("lblIstruzioniFiltri"));
+    lblIstruzioniFiltri->setGeometry(16, 6, 801, 56);
+    lblIstruzioniFiltri->setWordWrap(true);
+    lblIstruzioniFiltri->setFont(ScreenLook::font(QStringLiteral("Verdana"), 9));
+
+    // Two columns, the first half of the cycle on the left.
+    const int perColumn = int((boxes.size() + 1) / 2);
+    for (int i = 0; i < boxes.size(); ++i) {
+        const int x = i < perColumn ? 40 : 433;
+        const int y = 76 + (i % perColumn) * 64;
+        auto* label = new QLabel(boxes[i].label, panAvvio);
+        label->setObjectName(QStringLiteral("lbl") + boxes[i].box.mid(3));
+        label->setGeometry(x, y, 360, 20);
+        label->setFont(ScreenLook::font(QStringLiteral("Verdana"), 9, true));
+        auto* box = new QLineEdit(panAvvio);
+        box->setObjectName(boxes[i].box);
+        box->setGeometry(x, y + 22, 360, 26);
+        box->setFont(ScreenLook::font(QStringLiteral("Verdana"), 10));
+        box->installEventFilter(this);
+        ScreenLook::addFocusMark(box, boxes[i].highlight);
+        m_boxes.append(box);
+        m_fields.append(boxes[i].field);
+    }
+
+    lblAttendere = new QLabel(QStringLiteral("Ricerca schede in corso. Attendere..."), panAvvio);
+    lblAttendere->setObjectName(QStringLiteral("lblAttendere"));
+    lblAttendere->setGeometry(16, 430, 801, 22);
+    lblAttendere->setAlignment(Qt::AlignCenter);
+    lblAttendere->setFont(ScreenLook::font(QStringLiteral("Verdana"), 10, true));
+    lblAttendere->hide();
+
+    lblConta = new QLabel(QStringLiteral("0"), panAvvio);
+    lblConta->setObjectName(QStringLiteral("lblConta"));
+    lblConta->hide();
+    lblMemory = new QLabel(QStringLiteral("lblMemory"), panAvvio);
+    lblMemory->setObjectName(QStringLiteral("lblMemory"));
+    lblMemory->hide();
+
+    btnCerca = ScreenLook::pushButton(panAvvio, QStringLiteral("btnCerca"), QStringLiteral("Cerca"),
+                                      {577, 478, 115, 34});
+    btnAnnulla = ScreenLook::pushButton(panAvvio, QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"),
+                                        {702, 478, 115, 34});
+
+    for (int i = 0; i + 1 < m_boxes.size(); ++i)
+        setTabOrder(m_boxes[i], m_boxes[i + 1]);
+    setTabOrder(m_boxes.constLast(), btnCerca);
+    setTabOrder(btnCerca, btnAnnulla);
+
+    // The busy text shows from the press, so it is on screen while the search runs.
+    connect(btnCerca, &QPushButton::pressed, lblAttendere, &QWidget::show);
+    connect(btnCerca, &QPushButton::clicked, this, &SearchListScreen::btnCercaClick);
+    connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool SearchListScreen::lists(const char* record) const {
+    for (const Filter& filter : m_filters)
+        if (!filter.possible || !SummaryRows::containsFolded(fieldOf(record, filter.field), filter.text))
+            return false;
+    return true;
+}
+
+void SearchListScreen::shown() {
+    m_boxes.constFirst()->setFocus();
+}
+
+void SearchListScreen::closing() {
+    lblAttendere->hide();
+}
+
+bool SearchListScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const qsizetype i = m_boxes.indexOf(qobject_cast<QLineEdit*>(watched));
+        if (i >= 0 && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            m_boxes[(i + 1) % m_boxes.size()]->setFocus();
+            return true;
+        }
+    }
+    return SummaryListScreen::eventFilter(watched, event);
+}
+
+void SearchListScreen::btnCercaClick() {
+    m_filters.clear();
+    for (qsizetype i = 0; i < m_boxes.size(); ++i) {
+        const QString typed = m_boxes[i]->text();
+        if (!TextRules::trimmed(typed).isEmpty()) {
+            const QString text = TextRules::lowerAscii(typed);
+            m_filters.push_back({m_fields[i], Cp1252::encode(text), Cp1252::canEncode(text)});
+        }
+    }
+    lblConta->setText(QString::number(m_filters.size()));
+    try {
+        fillList();
+    } catch (const FileError&) {
+        Messages::plain(this, ArchiveTexts::accessFailure());
+        return;
+    }
+    lblTrovate->setText(QStringLiteral("Il presente riepilogo contiene %1").arg(rowCount()) + m_countEnd);
+    panContainer->show();
+    panAvvio->hide();
+    txtTrova->clear();
+    txtTrova->setFocus();
+}

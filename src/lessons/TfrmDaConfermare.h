@@ -1,0 +1,27 @@
+#pragma once
+
+#include "SummaryListScreen.h"
+
+class TfrmCorsi;
+
+// The summary " Riepilogo lezioni da confermare": the lessons of the open course not yet
+// confirmed, in file order; a double click shows the card in the lesson card editor.
+class TfrmDaConfermare final : public SummaryListScreen {
+    Q_OBJECT
+public:
+    explicit TfrmDaConfermare(TfrmCorsi* editor);
+    static void open(TfrmCorsi* editor);
+
+    // Carries the course name.
+    QString printTitle() const override;
+
+protected:
+    void scanArchive(const Visit& visit) const override;
+    void appendRow(const char* record, QString& row) const override;
+    bool lists(const char* record) const override;
+    void deliver(qint64 position, const char* record) override;
+    void shown() override;
+
+private:
+    TfrmCorsi* m_editor;
+};

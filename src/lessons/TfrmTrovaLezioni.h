@@ -1,0 +1,33 @@
+#pragma once
+
+#include "SearchListScreen.h"
+
+class TfrmCorsi;
+
+// The lesson search " Trova lezioni in archivio": up to six filters over the open course, the
+// matching lessons listed by type, and the double-clicked card shown in the lesson card editor
+// when the caller token is "corsi".
+class TfrmTrovaLezioni final : public SearchListScreen {
+    Q_OBJECT
+public:
+    explicit TfrmTrovaLezioni(TfrmCorsi* editor);
+    static void open(TfrmCorsi* editor);
+
+    QString printTitle() const override { return QStringLiteral("Riepilogo lezioni programmate"); }
+
+    QLineEdit* txtTipo;
+    QLineEdit* txtIstruttore;
+    QLineEdit* txtData;
+    QLineEdit* txtOraInizio;
+    QLineEdit* txtPartecipanti;
+    QLineEdit* txtNote;
+
+protected:
+    void scanArchive(const Visit& visit) const override;
+    void appendRow(const char* record, QString& row) const override;
+    QByteArrayView fieldOf(const char* record, int field) const override;
+    void deliver(qint64 position, const char* record) override;
+
+private:
+    TfrmCorsi* m_editor;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+// How the member list screens see a raw card of Archivio_Iscritti.pro (MemberRecord::kSize
+// bytes): the rows they list, which cards the summaries select, and the participant entry the
+// member search hands to a lesson.
+namespace MemberRows {
+
+// Name, telephones, card number, expiry and fee: the rows of the member search and of the
+// expired cards summary.
+QString result(const char* card);
+void appendResult(const char* card, QString& row);
+// Name, mobile, level and courses: the rows of the members without partner.
+QString withoutPartner(const char* card);
+void appendWithoutPartner(const char* card, QString& row);
+
+// The card's expiry date lies before today. A card whose expiry is empty or not a date is not
+// expired: it cannot be told, and it must not hide the cards after it.
+bool expired(const char* card, const QDate& today);
+bool hasNoPartner(const char* card);
+
+// "<name> (cel. <mobile>)", as a lesson lists its participants.
+QString participantEntry(const char* card);
+
+} // namespace MemberRows

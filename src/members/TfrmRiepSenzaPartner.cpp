@@ -1,0 +1,52 @@
+#include "TfrmRiepSenzaPartner.h"
+
+#include "Formats.h"
+#include "MemberArchive.h"
+#include "MemberDelivery.h"
+#include "MemberRows.h"
+
+#include <QLineEdit>
+
+namespace {
+QString rememberedFind;
+}
+
+TfrmRiepSenzaPartner::TfrmRiepSenzaPartner(QWidget* parent)
+    : SummaryListScreen(parent,
+                        {QStringLiteral("TfrmRiepSenzaPartner"),
+                         QStringLiteral(" Riepilogo iscritti senza partner di ballo"),
+                         QStringLiteral("ISCRITTI SENZA PARTNER DI BALLO"), Kind::Summary, true},
+                        rememberedFind) {
+    Formats::applyProcessWide();
+}
+
+void TfrmRiepSenzaPartner::open(QWidget* owner) {
+    TfrmRiepSenzaPartner screen(owner);
+    screen.exec();
+}
+
+void TfrmRiepSenzaPartner::scanArchive(const Visit& visit) const {
+    const MemberArchive archive;
+    archive.scanRecords(visit);
+}
+
+void TfrmRiepSenzaPartner::appendRow(const char* record, QString& row) const {
+    MemberRows::appendWithoutPartner(record, row);
+}
+
+bool TfrmRiepSenzaPartner::lists(const char* record) const {
+    return MemberRows::hasNoPartner(record);
+}
+
+void TfrmRiepSenzaPartner::deliver(qint64 position, const char* record) {
+    MemberDelivery::showInEditor(position, record);
+}
+
+void TfrmRiepSenzaPartner::shown() {
+    try {
+        fillList();
+    } catch (const std::exception&) {
+        // The rows found until the failure stay; nothing is said.
+    }
+    txtTrova->setFocus();
+}

@@ -1,0 +1,53 @@
+#include "TfrmTessereScadute.h"
+
+#include "Clock.h"
+#include "Formats.h"
+#include "MemberArchive.h"
+#include "MemberDelivery.h"
+#include "MemberRows.h"
+
+#include <QLineEdit>
+
+namespace {
+QString rememberedFind;
+}
+
+TfrmTessereScadute::TfrmTessereScadute(QWidget* parent)
+    : SummaryListScreen(parent,
+                        {QStringLiteral("TfrmTessereScadute"), QStringLiteral(" Riepilogo tessere scadute"),
+                         QStringLiteral("RIEPILOGO TESSERE SCADUTE"), Kind::Summary, true},
+                        rememberedFind) {
+    Formats::applyProcessWide();
+}
+
+void TfrmTessereScadute::open(QWidget* owner) {
+    TfrmTessereScadute screen(owner);
+    screen.exec();
+}
+
+void TfrmTessereScadute::scanArchive(const Visit& visit) const {
+    const MemberArchive archive;
+    archive.scanRecords(visit);
+}
+
+void TfrmTessereScadute::appendRow(const char* record, QString& row) const {
+    MemberRows::appendResult(record, row);
+}
+
+bool TfrmTessereScadute::lists(const char* record) const {
+    return MemberRows::expired(record, m_today);
+}
+
+void TfrmTessereScadute::deliver(qint64 position, const char* record) {
+    MemberDelivery::showInEditor(position, record);
+}
+
+void TfrmTessereScadute::shown() {
+    m_today = Clock::today();
+    try {
+        fillList();
+    } catch (const std::exception&) {
+        // The rows found until the failure stay; nothing is said.
+    }
+    txtTrova->setFocus();
+}
