@@ -14,8 +14,10 @@
 #include "ScreenLook.h"
 #include "Screens.h"
 #include "TextRules.h"
+#include "TfrmAnteprimaLezione.h"
 #include "TfrmCalendario.h"
 #include "TfrmGuida.h"
+#include "TfrmStampaLezione.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -482,8 +484,18 @@ void TfrmCorsi::cmdGuidaClick() {
 }
 
 void TfrmCorsi::cmdTrovaClick() {}
-void TfrmCorsi::cmdAnteprimaClick() {}
-void TfrmCorsi::cmdStampaClick() {}
+
+// The printouts take the lesson as the editor shows it, saved or not.
+void TfrmCorsi::cmdAnteprimaClick() {
+    TfrmAnteprimaLezione screen(this);
+    screen.exec();
+}
+
+void TfrmCorsi::cmdStampaClick() {
+    TfrmStampaLezione screen(this);
+    screen.exec();
+}
+
 void TfrmCorsi::cmdExcelClick() {}
 void TfrmCorsi::cmdDaConfermareClick() {}
 void TfrmCorsi::btnImpPartecipantiClick() {}

@@ -16,10 +16,12 @@
 #include "TMisc.h"
 #include "TextRules.h"
 #include "TfrmAllegaCartella.h"
+#include "TfrmAnteprimaTiratori.h"
 #include "TfrmCodFisc.h"
 #include "TfrmGuida.h"
 #include "TfrmImc.h"
 #include "TfrmPartitaIva.h"
+#include "TfrmStampaTiratori.h"
 #include "VatNumber.h"
 
 #include <QCloseEvent>
@@ -623,11 +625,20 @@ void TfrmTiratori::btnEmailClick() {
 
 // The screens these open come with their own parts of the member archive.
 void TfrmTiratori::cmdTrovaClick() {}
-void TfrmTiratori::cmdAnteprimaClick() {}
-void TfrmTiratori::cmdStampaClick() {}
 void TfrmTiratori::cmdSenzaPartnerClick() {}
 void TfrmTiratori::cmdScaduteClick() {}
 void TfrmTiratori::cmdEsportaClick() {}
+
+// The printouts take the card as the editor shows it, saved or not.
+void TfrmTiratori::cmdAnteprimaClick() {
+    TfrmAnteprimaTiratori screen(this);
+    screen.exec();
+}
+
+void TfrmTiratori::cmdStampaClick() {
+    TfrmStampaTiratori screen(this);
+    screen.exec();
+}
 
 // ---- Photo and attachments ---------------------------------------------------------------
 
