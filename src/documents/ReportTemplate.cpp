@@ -185,45 +185,63 @@ void moveBy(LaidItem& item, double dx, double dy) {
     item.line.translate(dx, dy);
 }
 
-// Where a band allowed to split is cut when only the part from `from` to `from + room` fits:
-// above the first text line, picture or line that would cross the cut. Rectangles are cut.
-double cutOf(const QList<LaidItem>& items, double from, double room) {
-    double cut = from + room;
-    for (const LaidItem& item : items) {
-        if (item.kind == LaidItem::Kind::Rectangle)
-            continue;
-        if (item.rect.top() < cut - kEpsilon && item.rect.bottom() > cut + kEpsilon &&
-            item.rect.top() > from + kEpsilon)
-            cut = item.rect.top();
-    }
-    return cut;
-}
+// The items of one band in order of their tops, with the rectangles apart: a rectangle is cut
+// at page ends, every other item prints whole on the page where its top falls.
+struct BandItems {
+    QList<LaidItem> items;      // not rectangles, by top
+    QList<LaidItem> rectangles; // few: backgrounds and shapes
 
-// The items of the band part from `from` to `to`, moved so that `from` lands at `top`.
-void placePart(const QList<LaidItem>& items, double from, double to, double left, double top,
-               LaidPage& page) {
-    const double dy = top - from;
-    for (const LaidItem& item : items) {
-        LaidItem placed = item;
-        if (item.kind == LaidItem::Kind::Rectangle) {
+    explicit BandItems(const QList<LaidItem>& all) {
+        for (const LaidItem& item : all)
+            (item.kind == LaidItem::Kind::Rectangle ? rectangles : items).append(item);
+        std::stable_sort(items.begin(), items.end(),
+                         [](const LaidItem& a, const LaidItem& b) { return a.rect.top() < b.rect.top(); });
+    }
+
+    // The first item whose top is at or below `y`.
+    qsizetype firstFrom(double y) const {
+        return std::lower_bound(items.begin(), items.end(), y - kEpsilon,
+                                [](const LaidItem& item, double top) { return item.rect.top() < top; }) -
+               items.begin();
+    }
+
+    // Where the band is cut when only the part from `from` to `from + room` fits: above the
+    // first item that would cross the cut.
+    double cutOf(double from, double room) const {
+        double cut = from + room;
+        for (qsizetype i = firstFrom(from); i < items.size() && items.at(i).rect.top() < cut - kEpsilon;
+             ++i) {
+            const QRectF& r = items.at(i).rect;
+            if (r.bottom() > cut + kEpsilon && r.top() > from + kEpsilon)
+                cut = r.top();
+        }
+        return cut;
+    }
+
+    // The part from `from` to `to`, moved so that `from` lands at (`left`, `top`).
+    void place(double from, double to, double left, double top, LaidPage& page) const {
+        const double dy = top - from;
+        for (const LaidItem& item : rectangles) {
             const double a = std::max(item.rect.top(), from);
             const double b = std::min(item.rect.bottom(), to);
             if (b < a - kEpsilon || (b - a < kEpsilon && item.rect.height() > kEpsilon))
                 continue;
+            LaidItem placed = item;
             placed.rect.setTop(a);
             placed.rect.setBottom(b);
-        } else if (item.rect.top() < from - kEpsilon || item.rect.top() >= to - kEpsilon) {
-            if (!(item.rect.height() < kEpsilon && item.rect.top() >= from - kEpsilon &&
-                  item.rect.top() <= to + kEpsilon))
-                continue;
-        } else if (placed.clip.isValid()) {
-            placed.clip =
-                placed.clip.intersected(QRectF(placed.clip.left(), from, placed.clip.width(), to - from));
+            moveBy(placed, left, dy);
+            page.items.append(placed);
         }
-        moveBy(placed, left, dy);
-        page.items.append(placed);
+        for (qsizetype i = firstFrom(from); i < items.size() && items.at(i).rect.top() < to - kEpsilon; ++i) {
+            LaidItem placed = items.at(i);
+            if (placed.clip.isValid())
+                placed.clip =
+                    placed.clip.intersected(QRectF(placed.clip.left(), from, placed.clip.width(), to - from));
+            moveBy(placed, left, dy);
+            page.items.append(placed);
+        }
     }
-}
+};
 
 } // namespace
 
@@ -368,7 +386,7 @@ const PreparedReport& ReportTemplate::prepare() {
     for (const auto& band : m_objects) {
         if (band->kind != ReportObject::Kind::Band)
             continue;
-        const QList<LaidItem> items = layOutBand(band->name, m_objects);
+        const BandItems items(layOutBand(band->name, m_objects));
         const double height = band->rect.height();
         if (!band->canSplit) {
             if (y + height > bottom + kEpsilon && y > top + kEpsilon) {
@@ -376,14 +394,14 @@ const PreparedReport& ReportTemplate::prepare() {
                 y = top;
             }
             // A band that does not split prints whole, even what reaches below its height.
-            placePart(items, 0, kWhole, left, y, pages.last());
+            items.place(0, kWhole, left, y, pages.last());
             y += height;
             continue;
         }
         double from = 0;
         while (y + (height - from) > bottom + kEpsilon) {
             const double room = bottom - y;
-            double cut = room > kEpsilon ? cutOf(items, from, room) : from;
+            double cut = room > kEpsilon ? items.cutOf(from, room) : from;
             if (cut <= from + kEpsilon) {
                 if (y > top + kEpsilon) { // nothing fits below what is on this page: go on to the next
                     pages.append(LaidPage());
@@ -392,12 +410,12 @@ const PreparedReport& ReportTemplate::prepare() {
                 }
                 cut = from + room; // taller than a whole page: cut where the page ends
             }
-            placePart(items, from, cut, left, y, pages.last());
+            items.place(from, cut, left, y, pages.last());
             pages.append(LaidPage());
             y = top;
             from = cut;
         }
-        placePart(items, from, height, left, y, pages.last());
+        items.place(from, kWhole, left, y, pages.last());
         y += height - from;
     }
     m_prepared.pages = pages;
