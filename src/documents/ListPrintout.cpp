@@ -66,9 +66,9 @@ void print(QWidget* parent, const QString& title, const QStringList& rows) {
     list.clearLines();
     for (const QString& row : rows)
         list.appendLine(row);
-    list.setHeightUnits(double(list.lines.size()) * kLineUnits);
-    report->band(QStringLiteral("MasterData"))
-        .setHeightUnits(list.rect.height() * ReportTemplate::kUnitsPerMm + kBandExtraUnits);
+    const double listUnits = double(list.lines.size()) * kLineUnits;
+    list.setHeightUnits(listUnits);
+    report->band(QStringLiteral("MasterData")).setHeightUnits(listUnits + kBandExtraUnits);
     PrintService::print(parent, report->prepare());
 }
 

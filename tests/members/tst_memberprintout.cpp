@@ -2,12 +2,14 @@
 #include "MemberPhoto.h"
 #include "Modal.h"
 #include "PrintService.h"
+#include "ReportPainter.h"
 #include "ReportTemplate.h"
 #include "Screens.h"
 #include "TfrmAnteprimaTiratori.h"
 #include "TfrmStampaTiratori.h"
 
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -83,6 +85,7 @@ private slots:
     void everyValueInItsBoxTrimmedAndLiteral();
     void emptyCardPrintsEveryCaptionAndThePlaceholder();
     void photoNotYetSavedIsPrinted();
+    void pdfOfTheCard();
     void failureIsWarnedAndTheScreenCloses_data();
     void failureIsWarnedAndTheScreenCloses();
 
@@ -276,6 +279,38 @@ void TestMemberPrintout::photoNotYetSavedIsPrinted() {
     QCOMPARE(photo->image.pixelColor(10, 10), QColor(Qt::green));
     QCOMPARE(photo->rect.width(), 188.0);
     QCOMPARE(photo->rect.height(), 47.0);
+}
+
+// The page through the painter the printer uses, read back from the PDF file.
+void TestMemberPrintout::pdfOfTheCard() {
+    for (const char* tool : {"pdfinfo", "pdftotext", "pdfimages"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            QSKIP("pdfinfo, pdftotext and pdfimages (poppler-utils) are needed to read the PDF back");
+    editor->showCard(card(3), 3);
+    editor->setMemberPhoto(QImage(QSize(640, 480), QImage::Format_RGB32));
+    runScreen("cmdStampa", "btnStampa");
+    QCOMPARE(printed.size(), 1);
+    const QString pdf = env->file(QStringLiteral("Scheda Iscritto.pdf"));
+    ReportPainter::writePdf(printed.first().second, pdf);
+    const auto output = [](const QString& tool, const QStringList& arguments) {
+        QProcess process;
+        process.start(tool, arguments);
+        process.waitForFinished(30000);
+        return QString::fromUtf8(process.readAllStandardOutput());
+    };
+    const QString info = output(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+    QVERIFY2(info.contains(QStringLiteral("595 x 842 pts (A4)")), qPrintable(info));
+    const QString text =
+        output(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    for (const Box& box : kBoxes) {
+        QVERIFY2(text.contains(box.caption), qPrintable(box.caption));
+        QVERIFY2(text.contains(field(*editor, box.name)->text().trimmed()), qPrintable(box.name));
+    }
+    QVERIFY(text.contains(QStringLiteral("Socio 3")));
+    const QStringList images =
+        output(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(images.size(), 3); // two heading lines and the photo
 }
 
 void TestMemberPrintout::failureIsWarnedAndTheScreenCloses_data() {
