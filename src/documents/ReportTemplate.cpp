@@ -191,11 +191,15 @@ struct BandItems {
     QList<LaidItem> items;      // not rectangles, by top
     QList<LaidItem> rectangles; // few: backgrounds and shapes
 
-    explicit BandItems(const QList<LaidItem>& all) {
-        for (const LaidItem& item : all)
-            (item.kind == LaidItem::Kind::Rectangle ? rectangles : items).append(item);
-        std::stable_sort(items.begin(), items.end(),
-                         [](const LaidItem& a, const LaidItem& b) { return a.rect.top() < b.rect.top(); });
+    explicit BandItems(QList<LaidItem> all) {
+        items.reserve(all.size());
+        for (LaidItem& item : all)
+            (item.kind == LaidItem::Kind::Rectangle ? rectangles : items).append(std::move(item));
+        // The lines of a single text come in order already; sorting them anyway would cost more
+        // per row the longer the list.
+        const auto byTop = [](const LaidItem& a, const LaidItem& b) { return a.rect.top() < b.rect.top(); };
+        if (!std::is_sorted(items.begin(), items.end(), byTop))
+            std::stable_sort(items.begin(), items.end(), byTop);
     }
 
     // The first item whose top is at or below `y`.
@@ -373,6 +377,9 @@ void ReportTemplate::setFirstPageOrientation(QPageLayout::Orientation orientatio
 }
 
 const PreparedReport& ReportTemplate::prepare() {
+    if (areaSize().width() <= kEpsilon || areaSize().height() <= kEpsilon)
+        throw ReportError(
+            QStringLiteral("I margini del modello di stampa non lasciano spazio sulla pagina."));
     m_prepared = PreparedReport();
     m_prepared.documentName = m_documentName;
     m_prepared.layout = QPageLayout(m_size, m_orientation, QMarginsF(m_margin, m_margin, m_margin, m_margin),

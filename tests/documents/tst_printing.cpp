@@ -101,6 +101,10 @@ void TestPrinting::findRaisesOnMissingNameOrWrongKind() {
     QVERIFY_THROWS_EXCEPTION(ReportError, report.band(QStringLiteral("txtNome")));
     QVERIFY_THROWS_EXCEPTION(ReportError,
                              report.addMemo(QStringLiteral("Manca"), QStringLiteral("x"), {}, QFont()));
+    // Margins that leave no room are an error, not an endless layout.
+    ReportTemplate full(QStringLiteral("Prova"), QPageSize::A4, QPageLayout::Portrait, 110);
+    full.addBand(QStringLiteral("Dati"), 10, true);
+    QVERIFY_THROWS_EXCEPTION(ReportError, full.prepare());
 }
 
 void TestPrinting::textsPrintLiterally() {
