@@ -31,8 +31,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Expose && m_seconds < 0 &&
-            static_cast<QWindow*>(watched)->isExposed())
+        if (event->type() == QEvent::Expose && m_seconds < 0 && static_cast<QWindow*>(watched)->isExposed())
             m_seconds = double(m_since.nsecsElapsed()) / 1e9;
         return false;
     }

@@ -40,8 +40,7 @@ int main(int argc, char** argv) {
         window.show();
         return app.exec();
     }
-    ScreenSet screens(std::strcmp(mode, "all") == 0 ? ScreenSet::Build::All
-                                                     : ScreenSet::Build::LoginFirst);
+    ScreenSet screens(std::strcmp(mode, "all") == 0 ? ScreenSet::Build::All : ScreenSet::Build::LoginFirst);
     QuitWhenExposed quit(screens.password());
     screens.start();
     return app.exec();

@@ -8,6 +8,7 @@ packages=(
     qt6-image-formats-plugins qt6-translations-l10n libgl-dev
     gstreamer1.0-plugins-good
     fonts-liberation2 fonts-dejavu-core
+    poppler-utils
     xdg-utils
     clang-format
     clang libclang-rt-14-dev

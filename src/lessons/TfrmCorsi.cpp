@@ -17,8 +17,10 @@
 #include "ScreenLook.h"
 #include "Screens.h"
 #include "TextRules.h"
+#include "TfrmAnteprimaLezione.h"
 #include "TfrmCalendario.h"
 #include "TfrmGuida.h"
+#include "TfrmStampaLezione.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -497,8 +499,17 @@ void TfrmCorsi::btnImpPartecipantiClick() {
     CallerTargets::openMemberSearch(this, QStringLiteral("corsi"));
 }
 
-void TfrmCorsi::cmdAnteprimaClick() {}
-void TfrmCorsi::cmdStampaClick() {}
+// The printouts take the lesson as the editor shows it, saved or not.
+void TfrmCorsi::cmdAnteprimaClick() {
+    TfrmAnteprimaLezione screen(this);
+    screen.exec();
+}
+
+void TfrmCorsi::cmdStampaClick() {
+    TfrmStampaLezione screen(this);
+    screen.exec();
+}
+
 void TfrmCorsi::cmdExcelClick() {}
 
 bool TfrmCorsi::eventFilter(QObject* watched, QEvent* event) {

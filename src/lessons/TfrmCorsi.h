@@ -79,8 +79,6 @@ protected:
 private slots:
     // Screens that come with their own features: the buttons are in place, the screens not yet.
     void cmdTrovaClick();
-    void cmdAnteprimaClick();
-    void cmdStampaClick();
     void cmdExcelClick();
     void cmdDaConfermareClick();
     void btnImpPartecipantiClick();
@@ -102,6 +100,8 @@ private:
     void cmdUltimoClick();
     void cmdGuidaClick();
     void btnDataClick();
+    void cmdAnteprimaClick();
+    void cmdStampaClick();
 
     // 0 for a new card (empty label).
     qint64 position() const;

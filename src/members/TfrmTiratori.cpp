@@ -16,11 +16,13 @@
 #include "TMisc.h"
 #include "TextRules.h"
 #include "TfrmAllegaCartella.h"
+#include "TfrmAnteprimaTiratori.h"
 #include "TfrmCodFisc.h"
 #include "TfrmGuida.h"
 #include "TfrmImc.h"
 #include "TfrmPartitaIva.h"
 #include "TfrmRiepSenzaPartner.h"
+#include "TfrmStampaTiratori.h"
 #include "TfrmTessereScadute.h"
 #include "TfrmTrovaTiratori.h"
 #include "VatNumber.h"
@@ -642,9 +644,18 @@ void TfrmTiratori::cmdScaduteClick() {
 }
 
 // The screens these open come with their own parts of the member archive.
-void TfrmTiratori::cmdAnteprimaClick() {}
-void TfrmTiratori::cmdStampaClick() {}
 void TfrmTiratori::cmdEsportaClick() {}
+
+// The printouts take the card as the editor shows it, saved or not.
+void TfrmTiratori::cmdAnteprimaClick() {
+    TfrmAnteprimaTiratori screen(this);
+    screen.exec();
+}
+
+void TfrmTiratori::cmdStampaClick() {
+    TfrmStampaTiratori screen(this);
+    screen.exec();
+}
 
 // ---- Photo and attachments ---------------------------------------------------------------
 

@@ -144,11 +144,11 @@ private:
     void cmdUltimoClick();
     void cmdGuidaClick();
     void btnEmailClick();
+    void cmdAnteprimaClick();
+    void cmdStampaClick();
     // Opened by screens of their own, wired as those screens come in.
     void cmdTrovaClick();
     void cmdFileClick();
-    void cmdAnteprimaClick();
-    void cmdStampaClick();
     void cmdSenzaPartnerClick();
     void cmdScaduteClick();
     void cmdEsportaClick();

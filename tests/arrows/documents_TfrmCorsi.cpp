@@ -1,0 +1,2 @@
+// The report engine knows no archive: this include must not build.
+#include "TfrmCorsi.h"
