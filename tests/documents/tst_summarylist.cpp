@@ -1,6 +1,7 @@
 #include "Cp1252.h"
 #include "FileError.h"
 #include "Modal.h"
+#include "PrintService.h"
 #include "ScreenLook.h"
 #include "SummaryListScreen.h"
 #include "SummaryRows.h"
@@ -89,6 +90,7 @@ private slots:
     void doubleClickDeliversEveryEqualRowInFileOrder();
     void doubleClickWithoutSelectionOnlyCloses();
     void closingEmptiesTheListAndShowingForgetsTheFindText();
+    void stampaPrintsTheDisplayedRowsUnderTheTitle();
 
 private:
     std::unique_ptr<TestEnv> env;
@@ -284,6 +286,28 @@ void TestSummaryList::closingEmptiesTheListAndShowingForgetsTheFindText() {
     another.show();
     QCOMPARE(remembered, QString());
     QCOMPARE(another.txtTrova->text(), QString());
+}
+
+void TestSummaryList::stampaPrintsTheDisplayedRowsUnderTheTitle() {
+    QList<PrintService::Request> requests;
+    PreparedReport printed;
+    PrintService::setHandlerForTesting([&](PrintService::Request request, const PreparedReport& report) {
+        requests << request;
+        printed = report;
+    });
+    FakeList list({"beta [x]", "#hidden", "Alfa", "gamma"});
+    list.show();
+    list.fill();
+    QTest::mouseClick(list.btnStampa, Qt::LeftButton);
+    PrintService::setHandlerForTesting({});
+    QCOMPARE(requests, QList<PrintService::Request>{PrintService::Request::Print}); // no preview
+    QCOMPARE(printed.texts(QStringLiteral("txtTitolo")), QStringList{"Prova"});
+    QCOMPARE(printed.texts(QStringLiteral("txtRiepilogo")), (QStringList{"Alfa", "beta [x]", "gamma"}));
+    QVERIFY(printed.texts(QStringLiteral("txtPagina"))
+                .value(0)
+                .startsWith(QStringLiteral("Stampa eseguita in data 12/12/2026 alle ore ")));
+    QVERIFY(list.isVisible());
+    QVERIFY(env->messages.isEmpty());
 }
 
 QTEST_MAIN(TestSummaryList)
