@@ -2,6 +2,8 @@
 
 #include "SummaryListScreen.h"
 
+#include <QDate>
+
 // The expired cards summary " Riepilogo tessere scadute": every member whose card expired
 // before today, by name; a double click shows the card in the member card editor.
 class TfrmTessereScadute final : public SummaryListScreen {
