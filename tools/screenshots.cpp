@@ -88,18 +88,17 @@ struct Member {
 };
 
 constexpr Member kMembers[] = {
-    {"Rossi Maria", "F", "12/04/1990", "Perugia", "Salsa, bachata", "Intermedio", "2026/014",
-     "31/08/2027", "Bianchi Luca"},
-    {"Bianchi Luca", "M", "03/11/1987", "Assisi", "Salsa, bachata", "Intermedio", "2026/015",
-     "31/08/2027", "Rossi Maria"},
+    {"Rossi Maria", "F", "12/04/1990", "Perugia", "Salsa, bachata", "Intermedio", "2026/014", "31/08/2027",
+     "Bianchi Luca"},
+    {"Bianchi Luca", "M", "03/11/1987", "Assisi", "Salsa, bachata", "Intermedio", "2026/015", "31/08/2027",
+     "Rossi Maria"},
     {"Conti Giulia", "F", "21/01/2001", "Foligno", "Balli di gruppo", "Principiante", "2026/022",
      "30/11/2026", ""},
-    {"Esposito Marco", "M", "08/07/1979", "Spoleto", "Tango argentino", "Avanzato", "2025/101",
-     "31/10/2026", ""},
-    {"Ferri Anna", "F", "15/09/1995", "Todi", "Salsa", "Principiante", "2026/030", "31/08/2027",
+    {"Esposito Marco", "M", "08/07/1979", "Spoleto", "Tango argentino", "Avanzato", "2025/101", "31/10/2026",
      ""},
-    {"Galli Paolo", "M", "30/05/1968", "Gubbio", "Liscio, valzer", "Avanzato", "2026/031",
-     "31/08/2027", "Moretti Carla"},
+    {"Ferri Anna", "F", "15/09/1995", "Todi", "Salsa", "Principiante", "2026/030", "31/08/2027", ""},
+    {"Galli Paolo", "M", "30/05/1968", "Gubbio", "Liscio, valzer", "Avanzato", "2026/031", "31/08/2027",
+     "Moretti Carla"},
 };
 
 void writeSchool() {
