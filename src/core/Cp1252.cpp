@@ -24,17 +24,24 @@ int byteFor(char16_t u) {
 
 namespace Cp1252 {
 
-QByteArray encode(const QString& text) {
+QByteArray encode(QStringView text) {
     QByteArray out;
-    out.reserve(text.size());
+    append(out, text);
+    return out;
+}
+
+void append(QByteArray& out, QStringView text) {
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char* d = out.data() + start;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
             ++i; // one character outside the code page, one '?'
         const int b = byteFor(c.unicode());
-        out.append(b < 0 ? '?' : char(b));
+        *d++ = b < 0 ? '?' : char(b);
     }
-    return out;
+    out.truncate(d - out.constData());
 }
 
 QString decode(const char* bytes, qsizetype length) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 // The archives' 8-bit character set. Every text that crosses a file boundary goes through here.
 // A character the code page lacks becomes '?' (0x3F). The five bytes Windows-1252 leaves
@@ -9,7 +10,9 @@
 // decodes and encodes back unchanged.
 namespace Cp1252 {
 
-QByteArray encode(const QString& text);
+QByteArray encode(QStringView text);
+// The same bytes added at the end of `out`, for writers that build a large document.
+void append(QByteArray& out, QStringView text);
 QString decode(const char* bytes, qsizetype length);
 inline QString decode(const QByteArray& bytes) {
     return decode(bytes.constData(), bytes.size());
