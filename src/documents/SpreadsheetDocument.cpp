@@ -67,7 +67,7 @@ void write(const SpreadsheetDefinition& definition, const SpreadsheetRows& rows,
     out.append("</tr>");
 
     const int columns = int(definition.columns.size());
-    const qsizetype count = rows.rowCount();
+    const qsizetype count = rows.count();
     for (qsizetype row = 0; row < count; ++row) {
         out.append("<tr>");
         for (int column = 0; column < columns; ++column) {

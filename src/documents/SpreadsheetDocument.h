@@ -25,7 +25,7 @@ struct SpreadsheetDefinition {
 class SpreadsheetRows {
 public:
     virtual ~SpreadsheetRows() = default;
-    virtual qsizetype rowCount() const = 0;
+    virtual qsizetype count() const = 0;
     // The view stays valid until the next call.
     virtual QStringView value(qsizetype row, int column) const = 0;
 };

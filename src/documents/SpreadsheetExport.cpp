@@ -4,22 +4,8 @@
 #include "Messages.h"
 #include "ProgramFolder.h"
 #include "TMisc.h"
+#include "WaitCursor.h"
 #include "WholeFile.h"
-
-#include <QGuiApplication>
-
-namespace {
-
-// Writing a large archive takes a while: the pointer says so.
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
-} // namespace
 
 namespace SpreadsheetExport {
 
@@ -37,8 +23,8 @@ void run(QWidget* parent, const SpreadsheetDefinition& definition, const Spreads
     const QString path = ProgramFolder::file(definition.fileName);
     try {
         const WaitCursor wait;
-        WholeFile::write(path,
-                         [&](const WholeFile::Writer& put) { SpreadsheetDocument::write(definition, rows, put); });
+        WholeFile::write(
+            path, [&](const WholeFile::Writer& put) { SpreadsheetDocument::write(definition, rows, put); });
     } catch (const FileError&) {
         Messages::plain(parent, failureText());
         return;

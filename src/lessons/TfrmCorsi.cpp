@@ -15,6 +15,7 @@
 #include "Screens.h"
 #include "TextRules.h"
 #include "TfrmCalendario.h"
+#include "TfrmExpCorso.h"
 #include "TfrmGuida.h"
 
 #include <QCheckBox>
@@ -481,10 +482,13 @@ void TfrmCorsi::cmdGuidaClick() {
     TfrmGuida::showTopic(this, HelpTopic::Lessons);
 }
 
+void TfrmCorsi::cmdExcelClick() {
+    TfrmExpCorso::exportCourse(this, courseFilePath());
+}
+
 void TfrmCorsi::cmdTrovaClick() {}
 void TfrmCorsi::cmdAnteprimaClick() {}
 void TfrmCorsi::cmdStampaClick() {}
-void TfrmCorsi::cmdExcelClick() {}
 void TfrmCorsi::cmdDaConfermareClick() {}
 void TfrmCorsi::btnImpPartecipantiClick() {}
 

@@ -17,6 +17,7 @@
 #include "TextRules.h"
 #include "TfrmAllegaCartella.h"
 #include "TfrmCodFisc.h"
+#include "TfrmExpTiratori.h"
 #include "TfrmGuida.h"
 #include "TfrmImc.h"
 #include "TfrmPartitaIva.h"
@@ -617,6 +618,10 @@ void TfrmTiratori::cmdGuidaClick() {
     TfrmGuida::showTopic(this, HelpTopic::Members);
 }
 
+void TfrmTiratori::cmdEsportaClick() {
+    TfrmExpTiratori::exportArchive(this);
+}
+
 void TfrmTiratori::btnEmailClick() {
     TMisc::Open(TMisc::quoted(QStringLiteral("mailto:") + TextRules::trimmed(txtEmail->text())));
 }
@@ -627,7 +632,6 @@ void TfrmTiratori::cmdAnteprimaClick() {}
 void TfrmTiratori::cmdStampaClick() {}
 void TfrmTiratori::cmdSenzaPartnerClick() {}
 void TfrmTiratori::cmdScaduteClick() {}
-void TfrmTiratori::cmdEsportaClick() {}
 
 // ---- Photo and attachments ---------------------------------------------------------------
 

@@ -141,6 +141,7 @@ private:
     void cmdAvantiClick();
     void cmdUltimoClick();
     void cmdGuidaClick();
+    void cmdEsportaClick();
     void btnEmailClick();
     // Opened by screens of their own, wired as those screens come in.
     void cmdTrovaClick();
@@ -149,7 +150,6 @@ private:
     void cmdStampaClick();
     void cmdSenzaPartnerClick();
     void cmdScaduteClick();
-    void cmdEsportaClick();
     void btnCodFiscClick();
     void btnIMCClick();
     void btnCaricaFotoClick();

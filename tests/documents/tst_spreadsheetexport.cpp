@@ -34,7 +34,7 @@ namespace {
 class ListRows final : public SpreadsheetRows {
 public:
     explicit ListRows(QList<QStringList> rows) : m_rows(std::move(rows)) {}
-    qsizetype rowCount() const override { return m_rows.size(); }
+    qsizetype count() const override { return m_rows.size(); }
     QStringView value(qsizetype row, int column) const override { return m_rows.at(row).at(column); }
 
 private:
@@ -118,7 +118,8 @@ void TestSpreadsheetExport::largeDocumentHandedOnInPieces() {
         rows.append({QString::number(i), u"Città"_qs, u"a & b"_qs});
     const ListRows table(rows);
     QList<QByteArray> pieces;
-    SpreadsheetDocument::write(kDefinition, table, [&](QByteArrayView piece) { pieces.append(piece.toByteArray()); });
+    SpreadsheetDocument::write(kDefinition, table,
+                               [&](QByteArrayView piece) { pieces.append(piece.toByteArray()); });
 
     QVERIFY(pieces.size() > 1);
     QByteArray joined;
@@ -130,7 +131,8 @@ void TestSpreadsheetExport::largeDocumentHandedOnInPieces() {
     QVERIFY(joined.startsWith(kHead) && joined.endsWith(kTail));
     QVERIFY(!joined.contains('\n') && !joined.contains('\r'));
     QCOMPARE(joined.count("<tr>"), 20001);
-    QVERIFY(joined.contains(kCell + "19999</td>" + kCell + "Citt\xE0</td>" + kCell + "a &amp; b</td></tr>" + kTail));
+    QVERIFY(joined.contains(kCell + "19999</td>" + kCell + "Citt\xE0</td>" + kCell + "a &amp; b</td></tr>" +
+                            kTail));
 }
 
 void TestSpreadsheetExport::noAtFirstQuestionWritesNothing() {
