@@ -49,7 +49,11 @@ int ExportGridModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ExportGridModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+    if (!index.isValid())
+        return {};
+    if (role == Qt::TextAlignmentRole && index.column() == 0)
+        return int(Qt::AlignCenter);
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
     if (index.column() == 0)
         return QString::number(index.row() + 1);

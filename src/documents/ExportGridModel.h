@@ -46,8 +46,8 @@ public:
 
 private:
     QList<Column> m_columns;
-    int m_values; // value columns
-    QString m_text;                     // every value, one after the other
-    std::vector<qsizetype> m_ends;      // where each value ends in m_text, row by row
-    QHash<qsizetype, QString> m_edits;  // by value index (row * m_values + column)
+    int m_values;                      // value columns
+    QString m_text;                    // every value, one after the other
+    std::vector<qsizetype> m_ends;     // where each value ends in m_text, row by row
+    QHash<qsizetype, QString> m_edits; // by value index (row * m_values + column)
 };

@@ -36,7 +36,8 @@ public:
 QList<ExportGridModel::Column> gridColumns(std::span<const ExportScreen::Column> columns) {
     QList<ExportGridModel::Column> grid{{QStringLiteral("colNum"), QStringLiteral("N."), false}};
     for (const ExportScreen::Column& column : columns)
-        grid.append({QString::fromLatin1(column.component), QString::fromUtf8(column.heading), column.editable});
+        grid.append(
+            {QString::fromLatin1(column.component), QString::fromUtf8(column.heading), column.editable});
     return grid;
 }
 
@@ -66,7 +67,8 @@ ExportScreen::ExportScreen(QWidget* parent, const Setup& setup)
     banner->setGeometry(8, 8, 560, 64);
     banner->setPixmap(ImageButtons::art(QStringLiteral("documents/excel_banner"), banner->size()));
 
-    cmdEsporta = ImageButtons::button(area, QStringLiteral("cmdEsporta"), setup.exportArt, QRect(630, 8, 64, 64));
+    cmdEsporta =
+        ImageButtons::button(area, QStringLiteral("cmdEsporta"), setup.exportArt, QRect(630, 8, 64, 64));
     cmdGuida = ImageButtons::button(area, QStringLiteral("cmdGuida"), setup.helpArt, QRect(698, 8, 64, 64));
     cmdEsci = ImageButtons::button(area, QStringLiteral("cmdEsci"), setup.exitArt, QRect(766, 8, 64, 64));
 
@@ -95,11 +97,13 @@ ExportScreen::ExportScreen(QWidget* parent, const Setup& setup)
     panInfo->setContentsMargins(8, 0, 8, 0);
 
     HintLine::setHint(cmdEsporta, panInfo, QStringLiteral("Esporta l'archivio in formato Microsoft Excel."));
-    HintLine::setHint(cmdGuida, panInfo, QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
+    HintLine::setHint(cmdGuida, panInfo,
+                      QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
     HintLine::setHint(cmdEsci, panInfo, QStringLiteral("Esci da questo ambiente di lavoro."));
-    for (QWidget* background : {static_cast<QWidget*>(this), static_cast<QWidget*>(area), static_cast<QWidget*>(banner),
-                                static_cast<QWidget*>(grdRecords), grdRecords->viewport(),
-                                static_cast<QWidget*>(grdRecords->horizontalHeader()), static_cast<QWidget*>(panInfo)})
+    for (QWidget* background :
+         {static_cast<QWidget*>(this), static_cast<QWidget*>(area), static_cast<QWidget*>(banner),
+          static_cast<QWidget*>(grdRecords), grdRecords->viewport(),
+          static_cast<QWidget*>(grdRecords->horizontalHeader()), static_cast<QWidget*>(panInfo)})
         HintLine::clearOver(background, panInfo);
 
     connect(cmdEsporta, &QToolButton::clicked, this, &ExportScreen::cmdEsportaClick);

@@ -21,11 +21,12 @@ constexpr std::array<ExportScreen::Column, 9> kColumns = {{
 } // namespace
 
 TfrmExpCorso::TfrmExpCorso(QWidget* parent, const QString& courseFile)
-    : ExportScreen(parent, {QStringLiteral("TfrmExpCorso"),
-                            QStringLiteral(" Esporta archivio lezioni in Microsoft Excel"),
-                            QStringLiteral("Archivio_Lezioni_Corso.xls"), QStringLiteral("Archivio Lezioni Corso"),
-                            HelpTopic::CourseExport, QStringLiteral("lessons/excel"),
-                            QStringLiteral("lessons/guida"), QStringLiteral("lessons/esci"), kColumns}),
+    : ExportScreen(parent,
+                   {QStringLiteral("TfrmExpCorso"),
+                    QStringLiteral(" Esporta archivio lezioni in Microsoft Excel"),
+                    QStringLiteral("Archivio_Lezioni_Corso.xls"), QStringLiteral("Archivio Lezioni Corso"),
+                    HelpTopic::CourseExport, QStringLiteral("lessons/excel"), QStringLiteral("lessons/guida"),
+                    QStringLiteral("lessons/esci"), kColumns}),
       m_courseFile(courseFile) {}
 
 void TfrmExpCorso::exportCourse(QWidget* owner, const QString& courseFile) {
@@ -36,7 +37,7 @@ void TfrmExpCorso::exportCourse(QWidget* owner, const QString& courseFile) {
 void TfrmExpCorso::fillRows(ExportGridModel& model) {
     const CourseFile file(m_courseFile);
     file.scan([&](qint64, const TSchedaLezione& card) {
-        const QString values[] = {card.Tipo,    card.Data,     card.OraInizio, card.OraFine,   card.Istruttore,
+        const QString values[] = {card.Tipo,   card.Data,     card.OraInizio, card.OraFine,   card.Istruttore,
                                   card.Totale, card.Location, card.Note,      card.Confermata};
         model.appendRow(values);
         return true;

@@ -10,10 +10,10 @@ using M = MemberRecord;
 
 // Grid columns 1 to 25; the sex and the attachments are neither shown nor exported.
 constexpr std::array<M::Field, 25> kFields = {
-    M::Tiratore, M::DataNasc, M::Cittadinanza, M::LuogoNasc, M::Indirizzo, M::Citta,     M::Cap,
-    M::Nazione,  M::CodFisc,  M::Gruppo,       M::Professione, M::Studio,  M::Ente,      M::Email,
-    M::Tel,      M::Cel,      M::Tessera,      M::Quota,     M::InizioTes, M::FineTes,   M::Armi,
-    M::Porto,    M::InizioPor, M::FinePor,     M::Note};
+    M::Tiratore, M::DataNasc,  M::Cittadinanza, M::LuogoNasc,   M::Indirizzo, M::Citta,   M::Cap,
+    M::Nazione,  M::CodFisc,   M::Gruppo,       M::Professione, M::Studio,    M::Ente,    M::Email,
+    M::Tel,      M::Cel,       M::Tessera,      M::Quota,       M::InizioTes, M::FineTes, M::Armi,
+    M::Porto,    M::InizioPor, M::FinePor,      M::Note};
 
 constexpr std::array<ExportScreen::Column, 25> kColumns = {{
     {"colTiratore", "Cognome e nome", 250, false, 250},

@@ -207,7 +207,8 @@ void TestMemberExport::screenAndColumns() {
     QCOMPARE(grid->model()->columnCount(), 26);
     for (int c = 0; c < 26; ++c) {
         const auto& [component, heading, width, editable] = columns[c];
-        QCOMPARE(grid->model()->headerData(c, Qt::Horizontal, Qt::UserRole).toString(), QString::fromLatin1(component));
+        QCOMPARE(grid->model()->headerData(c, Qt::Horizontal, Qt::UserRole).toString(),
+                 QString::fromLatin1(component));
         QCOMPARE(grid->model()->headerData(c, Qt::Horizontal).toString(), QString::fromUtf8(heading));
         QCOMPARE(grid->columnWidth(c), width);
         QCOMPARE(bool(grid->model()->flags(grid->model()->index(0, c)) & Qt::ItemIsEditable), editable);
@@ -243,7 +244,8 @@ void TestMemberExport::exportBytes() {
     first[17] = "\x80 12,50";
     first[24] = "&lt;b&gt;Rock &amp; Roll&lt;/b&gt;";
     QList<QByteArray> second = shownValues(2);
-    second[5] = "?\xF3" "d?";
+    second[5] = "?\xF3"
+                "d?";
     QCOMPARE(m_env->readFile(kExport), kHead + dataRow(first) + dataRow(second) + kTail);
     QCOMPARE(m_env->opened, QStringList{u'"' + m_env->file(kExport) + u'"'});
 }
@@ -310,9 +312,12 @@ void TestMemberExport::unreadableArchiveGivesNoRowsSilently() {
 void TestMemberExport::hints_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("hint");
-    QTest::newRow("cmdEsporta") << "cmdEsporta" << "Esporta l'archivio in formato Microsoft Excel.";
-    QTest::newRow("cmdGuida") << "cmdGuida" << "Visualizza la pagina della guida sensibile al contesto.";
-    QTest::newRow("cmdEsci") << "cmdEsci" << "Esci da questo ambiente di lavoro.";
+    QTest::newRow("cmdEsporta") << "cmdEsporta"
+                                << "Esporta l'archivio in formato Microsoft Excel.";
+    QTest::newRow("cmdGuida") << "cmdGuida"
+                              << "Visualizza la pagina della guida sensibile al contesto.";
+    QTest::newRow("cmdEsci") << "cmdEsci"
+                             << "Esci da questo ambiente di lavoro.";
 }
 
 void TestMemberExport::hints() {
