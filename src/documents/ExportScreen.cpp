@@ -116,6 +116,10 @@ void ExportScreen::showEvent(QShowEvent* event) {
     if (m_filled)
         return;
     m_filled = true;
+    fill();
+}
+
+void ExportScreen::fill() {
     const WaitCursor wait;
     try {
         m_model->fill([this] { fillRows(*m_model); });

@@ -45,6 +45,8 @@ public:
     QLabel* panInfo;
 
     ExportGridModel* model() const { return m_model; }
+    // Fills the grid from the archive, replacing what it held; showing the screen does it once.
+    void fill();
     SpreadsheetDefinition definition() const { return m_definition; }
 
 protected:

@@ -75,11 +75,14 @@ void TestSpreadsheetCalc::calcReadsEveryValueAsTyped() {
               "libreoffice-calc-nogui to run this test");
 
     const TestEnv env;
-    const SpreadsheetDefinition definition{
-        QStringLiteral("Prova_Calc.xls"),
-        QStringLiteral("Riepilogo Iscritti"),
-        {{u"Cognome e nome"_qs, 250}, {u"Città"_qs, 250}, {u"CAP"_qs, 150}, {u"Tessera n."_qs, 250},
-         {u"Quota"_qs, 200}, {u"Note"_qs, 400}}};
+    const SpreadsheetDefinition definition{QStringLiteral("Prova_Calc.xls"),
+                                           QStringLiteral("Riepilogo Iscritti"),
+                                           {{u"Cognome e nome"_qs, 250},
+                                            {u"Città"_qs, 250},
+                                            {u"CAP"_qs, 150},
+                                            {u"Tessera n."_qs, 250},
+                                            {u"Quota"_qs, 200},
+                                            {u"Note"_qs, 400}}};
     const QList<QStringList> rows = {
         {u"  Niccolò Forlì  "_qs, u"Città di Castello"_qs, u"06012"_qs, u"12345678901234567890"_qs,
          u"€ 12,50"_qs, u"<b>Rock & Roll</b> </td></table>"_qs},
@@ -93,10 +96,11 @@ void TestSpreadsheetCalc::calcReadsEveryValueAsTyped() {
     QTemporaryDir profile;
     QTemporaryDir out;
     QProcess calc;
-    calc.start(soffice, {QStringLiteral("--headless"),
-                         QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile.path()).toString(),
-                         QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1"),
-                         QStringLiteral("--outdir"), out.path(), exported});
+    calc.start(soffice,
+               {QStringLiteral("--headless"),
+                QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile.path()).toString(),
+                QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1"),
+                QStringLiteral("--outdir"), out.path(), exported});
     QVERIFY2(calc.waitForFinished(180000), "LibreOffice did not finish in time");
     QCOMPARE(calc.exitCode(), 0);
     QFile csv(out.filePath(QStringLiteral("Prova_Calc.csv")));
@@ -108,8 +112,9 @@ void TestSpreadsheetCalc::calcReadsEveryValueAsTyped() {
     for (const SpreadsheetColumn& column : definition.columns)
         headings << column.heading;
     expected << headings;
-    expected << QStringList{u"Niccolò Forlì"_qs,        u"Città di Castello"_qs, u"06012"_qs,
-                            u"12345678901234567890"_qs, u"€ 12,50"_qs,           u"<b>Rock & Roll</b> </td></table>"_qs};
+    expected << QStringList{u"Niccolò Forlì"_qs, u"Città di Castello"_qs,
+                            u"06012"_qs,         u"12345678901234567890"_qs,
+                            u"€ 12,50"_qs,       u"<b>Rock & Roll</b> </td></table>"_qs};
     expected << rows[1];
     QCOMPARE(cells, expected);
 }

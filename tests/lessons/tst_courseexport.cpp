@@ -88,7 +88,8 @@ QByteArray row(const QString& course, int i) {
     return "<tr>" + kCell + course.toLatin1() + " " + QByteArray::number(i) + "</td>" + kCell +
            QStringLiteral("%1/01/2027").arg(i, 2, 10, QLatin1Char('0')).toLatin1() + "</td>" + kCell +
            "20:00</td>" + kCell + "21:30</td>" + kCell + "Nicol\xF2</td>" + kCell + "40</td>" + kCell +
-           "Sala &lt;A&gt; &amp; B</td>" + kCell + "</td>" + kCell + (i % 2 == 0 ? "S\xEC" : "No") + "</td></tr>";
+           "Sala &lt;A&gt; &amp; B</td>" + kCell + "</td>" + kCell + (i % 2 == 0 ? "S\xEC" : "No") +
+           "</td></tr>";
 }
 
 void writeCourse(const QString& path, const QString& course, int lessons) {
@@ -135,7 +136,8 @@ void TestCourseExport::screenAndColumns() {
     QCOMPARE(model->columnCount(), 10);
     for (int c = 0; c < 10; ++c) {
         const auto& [component, heading, width, editable] = columns[c];
-        QCOMPARE(model->headerData(c, Qt::Horizontal, Qt::UserRole).toString(), QString::fromLatin1(component));
+        QCOMPARE(model->headerData(c, Qt::Horizontal, Qt::UserRole).toString(),
+                 QString::fromLatin1(component));
         QCOMPARE(model->headerData(c, Qt::Horizontal).toString(), QString::fromUtf8(heading));
         QCOMPARE(screen.grdRecords->columnWidth(c), width);
         QCOMPARE(bool(model->flags(model->index(0, c)) & Qt::ItemIsEditable), editable);
