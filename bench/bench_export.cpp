@@ -43,17 +43,27 @@ QString memberFolder(qint64 cards) {
         return {};
     MemberRecord card;
     const std::pair<MemberRecord::Field, QString> values[] = {
-        {MemberRecord::DataNasc, u"14/02/1990"_qs},         {MemberRecord::Cittadinanza, u"Italiana"_qs},
-        {MemberRecord::LuogoNasc, u"Forlì"_qs},             {MemberRecord::Indirizzo, u"Via Roma, 12"_qs},
-        {MemberRecord::Citta, u"Città di Castello"_qs},     {MemberRecord::Cap, u"06012"_qs},
-        {MemberRecord::Nazione, u"Italia"_qs},              {MemberRecord::CodFisc, u"RSSMRA90B54D704X"_qs},
-        {MemberRecord::Gruppo, u"58"_qs},                   {MemberRecord::Professione, u"165"_qs},
+        {MemberRecord::DataNasc, u"14/02/1990"_qs},
+        {MemberRecord::Cittadinanza, u"Italiana"_qs},
+        {MemberRecord::LuogoNasc, u"Forlì"_qs},
+        {MemberRecord::Indirizzo, u"Via Roma, 12"_qs},
+        {MemberRecord::Citta, u"Città di Castello"_qs},
+        {MemberRecord::Cap, u"06012"_qs},
+        {MemberRecord::Nazione, u"Italia"_qs},
+        {MemberRecord::CodFisc, u"RSSMRA90B54D704X"_qs},
+        {MemberRecord::Gruppo, u"58"_qs},
+        {MemberRecord::Professione, u"165"_qs},
         {MemberRecord::Studio, u"Salsa, bachata e tango argentino"_qs},
-        {MemberRecord::Ente, u"Intermedio"_qs},             {MemberRecord::Email, u"maria.rossi@example.it"_qs},
-        {MemberRecord::Tel, u"0758523456"_qs},              {MemberRecord::Cel, u"3331234567"_qs},
-        {MemberRecord::Quota, u"120,00"_qs},                {MemberRecord::InizioTes, u"01/09/2025"_qs},
-        {MemberRecord::FineTes, u"31/08/2026"_qs},          {MemberRecord::Armi, u"Bianchi Luca"_qs},
-        {MemberRecord::Porto, u"Perugia"_qs},               {MemberRecord::InizioPor, u"03/07/1988"_qs},
+        {MemberRecord::Ente, u"Intermedio"_qs},
+        {MemberRecord::Email, u"maria.rossi@example.it"_qs},
+        {MemberRecord::Tel, u"0758523456"_qs},
+        {MemberRecord::Cel, u"3331234567"_qs},
+        {MemberRecord::Quota, u"120,00"_qs},
+        {MemberRecord::InizioTes, u"01/09/2025"_qs},
+        {MemberRecord::FineTes, u"31/08/2026"_qs},
+        {MemberRecord::Armi, u"Bianchi Luca"_qs},
+        {MemberRecord::Porto, u"Perugia"_qs},
+        {MemberRecord::InizioPor, u"03/07/1988"_qs},
         {MemberRecord::FinePor, u"Via Garibaldi, 4 - Perugia"_qs},
         {MemberRecord::Note, u"Preferisce i corsi serali & il sabato <mattina>."_qs}};
     for (const auto& [field, value] : values)
@@ -96,11 +106,13 @@ void BM_WriteExport(benchmark::State& state) {
     TfrmExpTiratori screen;
     screen.fill();
     int asked = 0;
-    Messages::setHandlerForTesting([&](Messages::Kind, const QString&, const QString&) { return ++asked % 2 == 1; });
+    Messages::setHandlerForTesting(
+        [&](Messages::Kind, const QString&, const QString&) { return ++asked % 2 == 1; });
     for (auto _ : state)
         SpreadsheetExport::run(&screen, screen.definition(), *screen.model());
     Messages::setHandlerForTesting({});
-    state.SetBytesProcessed(state.iterations() * QFileInfo(ProgramFolder::file(u"Archivio_Iscritti.xls"_qs)).size());
+    state.SetBytesProcessed(state.iterations() *
+                            QFileInfo(ProgramFolder::file(u"Archivio_Iscritti.xls"_qs)).size());
 }
 
 void BM_WriteSameBytesInOneCall(benchmark::State& state) {

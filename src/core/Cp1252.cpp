@@ -25,33 +25,36 @@ int byteFor(char16_t u) {
 namespace Cp1252 {
 
 QByteArray encode(QStringView text) {
-    QByteArray out;
-    append(out, text);
+    QByteArray out(text.size(), Qt::Uninitialized);
+    out.truncate(encodeTo(out.data(), text) - out.constData());
     return out;
 }
 
-void append(QByteArray& out, QStringView text) {
-    const qsizetype start = out.size();
-    out.resize(start + text.size());
-    char* d = out.data() + start;
+char* encodeTo(char* out, QStringView text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
             ++i; // one character outside the code page, one '?'
         const int b = byteFor(c.unicode());
-        *d++ = b < 0 ? '?' : char(b);
+        *out++ = b < 0 ? '?' : char(b);
     }
-    out.truncate(d - out.constData());
+    return out;
 }
 
 QString decode(const char* bytes, qsizetype length) {
-    QString out(length, Qt::Uninitialized);
-    QChar* d = out.data();
-    for (qsizetype i = 0; i < length; ++i) {
+    QString out;
+    appendDecoded(out, QByteArrayView(bytes, length));
+    return out;
+}
+
+void appendDecoded(QString& out, QByteArrayView bytes) {
+    const qsizetype start = out.size();
+    out.resize(start + bytes.size());
+    QChar* d = out.data() + start;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
         const auto b = static_cast<unsigned char>(bytes[i]);
         d[i] = QChar(b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : char16_t(b));
     }
-    return out;
 }
 
 bool canEncode(const QString& text) {

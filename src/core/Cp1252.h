@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -11,9 +12,12 @@
 namespace Cp1252 {
 
 QByteArray encode(QStringView text);
-// The same bytes added at the end of `out`, for writers that build a large document.
-void append(QByteArray& out, QStringView text);
+// The same bytes written at `out`, which has room for text.size() bytes; returns where they end.
+// For writers of large documents.
+char* encodeTo(char* out, QStringView text);
 QString decode(const char* bytes, qsizetype length);
+// The decoded text added at the end of `out`, for readers that gather many values in one text.
+void appendDecoded(QString& out, QByteArrayView bytes);
 inline QString decode(const QByteArray& bytes) {
     return decode(bytes.constData(), bytes.size());
 }

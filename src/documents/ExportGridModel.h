@@ -3,6 +3,7 @@
 #include "SpreadsheetDocument.h"
 
 #include <QAbstractTableModel>
+#include <QByteArrayView>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -32,6 +33,9 @@ public:
     void fill(const std::function<void()>& produce);
     // One value per value column, in order; each is trimmed.
     void appendRow(std::span<const QString> values);
+    // The same from values as an archive stores them, in Windows-1252, decoded straight into the
+    // grid's text (a large archive fills without a text per value).
+    void appendStoredRow(std::span<const QByteArrayView> values);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -45,6 +49,9 @@ public:
     QStringView value(qsizetype row, int column) const override;
 
 private:
+    // Room for `more` characters, grown by doubling.
+    void reserveText(qsizetype more);
+
     QList<Column> m_columns;
     int m_values;                      // value columns
     QString m_text;                    // every value, one after the other

@@ -47,10 +47,15 @@ QByteArray MemberRecord::toBytes() const {
     return bytes;
 }
 
-QString MemberRecord::readField(const char* data, Field field) {
+QByteArrayView MemberRecord::storedText(const char* data, Field field) {
     const char* bytes = data + kLayout[field].offset;
     const int length = std::min<int>(static_cast<unsigned char>(bytes[0]), kLayout[field].capacity);
-    return TextRules::trimmed(Cp1252::decode(bytes + 1, length));
+    return QByteArrayView(bytes + 1, length);
+}
+
+QString MemberRecord::readField(const char* data, Field field) {
+    const QByteArrayView text = storedText(data, field);
+    return TextRules::trimmed(Cp1252::decode(text.data(), text.size()));
 }
 
 MemberRecord MemberRecord::fromBytes(const char* data) {

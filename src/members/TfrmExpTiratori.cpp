@@ -59,11 +59,11 @@ void TfrmExpTiratori::exportArchive(QWidget* owner) {
 
 void TfrmExpTiratori::fillRows(ExportGridModel& model) {
     const MemberArchive archive;
-    std::array<QString, kFields.size()> values;
+    std::array<QByteArrayView, kFields.size()> values;
     archive.scanRecords([&](qint64, const char* record) {
         for (std::size_t i = 0; i < kFields.size(); ++i)
-            values[i] = MemberRecord::readField(record, kFields[i]);
-        model.appendRow(values);
+            values[i] = MemberRecord::storedText(record, kFields[i]);
+        model.appendStoredRow(values);
         return true;
     });
 }

@@ -218,12 +218,19 @@ void TestMemberExport::screenAndColumns() {
 void TestMemberExport::gridShowsEveryCardTrimmed() {
     MemberRecord longNote = card(3);
     longNote.setValue(MemberRecord::Note, QString(250, u'n'));
-    m_env->writeFile(kArchive, card(1).toBytes() + accentedCard().toBytes() + longNote.toBytes());
+    // Blanks around a stored text, as other software may leave them.
+    QByteArray untrimmed = card(1).toBytes();
+    const MemberRecord::Layout& name = MemberRecord::layout(MemberRecord::Tiratore);
+    const QByteArray stored = " \tAnna\xE8  ";
+    untrimmed[name.offset] = char(stored.size());
+    untrimmed.replace(name.offset + 1, stored.size(), stored);
+    m_env->writeFile(kArchive, untrimmed + accentedCard().toBytes() + longNote.toBytes());
     openScreen();
     const QAbstractItemModel* model = m_screen->grdRecords->model();
     QCOMPARE(model->rowCount(), 3);
     for (int r = 0; r < 3; ++r)
         QCOMPARE(model->index(r, 0).data().toString(), QString::number(r + 1));
+    QCOMPARE(model->index(0, 1).data().toString(), u"Annaè"_qs);
     QCOMPARE(model->index(0, 2).data().toString(), u"DataNasc 1"_qs); // the sex is not shown
     QCOMPARE(model->index(1, 1).data().toString(), u"Niccolò Forlì"_qs);
     QCOMPARE(model->index(1, 7).data().toString(), u"06012"_qs);
