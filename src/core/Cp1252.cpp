@@ -31,11 +31,17 @@ QByteArray encode(QStringView text) {
 }
 
 char* encodeTo(char* out, QStringView text) {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+    const char16_t* units = text.utf16();
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t u = units[i];
+        if (u < 0x80) { // nearly every character of the archives
+            *out++ = char(u);
+            continue;
+        }
+        if (QChar::isHighSurrogate(u) && i + 1 < size && QChar::isLowSurrogate(units[i + 1]))
             ++i; // one character outside the code page, one '?'
-        const int b = byteFor(c.unicode());
+        const int b = byteFor(u);
         *out++ = b < 0 ? '?' : char(b);
     }
     return out;

@@ -3,6 +3,8 @@
 #include "Cp1252.h"
 #include "TextRules.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <cstring>
 
@@ -42,9 +44,10 @@ template <std::size_t N> char* copy(char* to, const char (&text)[N]) {
 // The three characters that would be read as markup are written as entities, so every value
 // reads back as typed; the rest is encoded. Needs room for kLongestEntity * text.size() bytes.
 char* writeText(char* to, QStringView text) {
+    const char16_t* units = text.utf16();
     qsizetype from = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text.at(i).unicode();
+        const char16_t c = units[i];
         if (c != u'&' && c != u'<' && c != u'>')
             continue;
         to = Cp1252::encodeTo(to, text.sliced(from, i - from));
@@ -107,14 +110,17 @@ void write(const SpreadsheetDefinition& definition, const SpreadsheetRows& rows,
 
     const int columns = int(definition.columns.size());
     const qsizetype count = rows.count();
+    QVarLengthArray<QStringView, 32> values(columns);
     for (qsizetype row = 0; row < count; ++row) {
         qsizetype needed = 4 + 5 + columns * (sizeof kDataCell + 5);
-        for (int column = 0; column < columns; ++column)
-            needed += room(rows.value(row, column));
-        to = copy(out.room(needed), "<tr>");
         for (int column = 0; column < columns; ++column) {
+            values[column] = TextRules::trimmedView(rows.value(row, column));
+            needed += room(values[column]);
+        }
+        to = copy(out.room(needed), "<tr>");
+        for (const QStringView value : values) {
             to = copy(to, kDataCell);
-            to = writeText(to, TextRules::trimmedView(rows.value(row, column)));
+            to = writeText(to, value);
             to = copy(to, "</td>");
         }
         out.done(copy(to, "</tr>"));

@@ -26,7 +26,7 @@ class SpreadsheetRows {
 public:
     virtual ~SpreadsheetRows() = default;
     virtual qsizetype count() const = 0;
-    // The view stays valid until the next call.
+    // The view stays valid while the rows are not changed.
     virtual QStringView value(qsizetype row, int column) const = 0;
 };
 
