@@ -42,19 +42,37 @@ template <std::size_t N> char* copy(char* to, const char (&text)[N]) {
 }
 
 // The three characters that would be read as markup are written as entities, so every value
-// reads back as typed; the rest is encoded. Needs room for kLongestEntity * text.size() bytes.
+// reads back as typed. ASCII is its own byte; a run of other characters goes to the codec whole
+// (a surrogate pair stays together). Needs room for kLongestEntity * text.size() bytes.
 char* writeText(char* to, QStringView text) {
     const char16_t* units = text.utf16();
-    qsizetype from = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size;) {
         const char16_t c = units[i];
-        if (c != u'&' && c != u'<' && c != u'>')
+        if (c >= 0x80) {
+            qsizetype end = i + 1;
+            while (end < size && units[end] >= 0x80)
+                ++end;
+            to = Cp1252::encodeTo(to, text.sliced(i, end - i));
+            i = end;
             continue;
-        to = Cp1252::encodeTo(to, text.sliced(from, i - from));
-        to = c == u'&' ? copy(to, "&amp;") : c == u'<' ? copy(to, "&lt;") : copy(to, "&gt;");
-        from = i + 1;
+        }
+        switch (c) {
+        case u'&':
+            to = copy(to, "&amp;");
+            break;
+        case u'<':
+            to = copy(to, "&lt;");
+            break;
+        case u'>':
+            to = copy(to, "&gt;");
+            break;
+        default:
+            *to++ = char(c);
+        }
+        ++i;
     }
-    return Cp1252::encodeTo(to, text.sliced(from));
+    return to;
 }
 
 constexpr char kHead1[] = "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\""
