@@ -24,36 +24,45 @@ int byteFor(char16_t u) {
 
 namespace Cp1252 {
 
+QByteArray encode(QStringView text) {
+    QByteArray out(text.size(), Qt::Uninitialized);
+    out.truncate(encodeTo(out.data(), text) - out.constData());
+    return out;
+}
+
+char* encodeTo(char* out, QStringView text) {
+    const char16_t* units = text.utf16();
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t u = units[i];
+        if (u < 0x80) { // nearly every character of the archives
+            *out++ = char(u);
+            continue;
+        }
+        if (QChar::isHighSurrogate(u) && i + 1 < size && QChar::isLowSurrogate(units[i + 1]))
+            ++i; // one character outside the code page, one '?'
+        const int b = byteFor(u);
+        *out++ = b < 0 ? '?' : char(b);
+    }
+    return out;
+}
+
 char byteOf(QChar c) {
     const int b = byteFor(c.unicode());
     return b < 0 ? '?' : char(b);
 }
 
-QByteArray encode(const QString& text) {
-    QByteArray out(text.size(), Qt::Uninitialized);
-    char* d = out.data();
-    qsizetype n = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            ++i; // one character outside the code page, one '?'
-        d[n++] = byteOf(c);
-    }
-    out.truncate(n);
-    return out;
-}
-
 QString decode(const char* bytes, qsizetype length) {
     QString out;
-    appendDecoded(out, bytes, length);
+    appendDecoded(out, QByteArrayView(bytes, length));
     return out;
 }
 
-void appendDecoded(QString& out, const char* bytes, qsizetype length) {
+void appendDecoded(QString& out, QByteArrayView bytes) {
     const qsizetype start = out.size();
-    out.resize(start + length);
+    out.resize(start + bytes.size());
     QChar* d = out.data() + start;
-    for (qsizetype i = 0; i < length; ++i) {
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
         const auto b = static_cast<unsigned char>(bytes[i]);
         d[i] = QChar(b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : char16_t(b));
     }

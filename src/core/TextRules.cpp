@@ -2,14 +2,19 @@
 
 namespace TextRules {
 
-QString trimmed(const QString& text) {
+QStringView trimmedView(QStringView text) {
     qsizetype first = 0;
     qsizetype last = text.size();
     while (first < last && text.at(first).unicode() <= 32)
         ++first;
     while (last > first && text.at(last - 1).unicode() <= 32)
         --last;
-    return text.mid(first, last - first);
+    return text.sliced(first, last - first);
+}
+
+QString trimmed(const QString& text) {
+    const QStringView kept = trimmedView(text);
+    return kept.size() == text.size() ? text : kept.toString();
 }
 
 QString upperAscii(const QString& text) {

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 // The text rules every screen and record shares: trimming removes characters of code 32 or
 // below at both ends, and case changes touch only the ASCII letters (accented letters stay).
 namespace TextRules {
 
 QString trimmed(const QString& text);
+// The same, as a view into `text` (no copy).
+QStringView trimmedView(QStringView text);
 QString upperAscii(const QString& text);
 QString lowerAscii(const QString& text);
 

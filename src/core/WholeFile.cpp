@@ -7,6 +7,10 @@
 namespace WholeFile {
 
 void write(const QString& path, const QByteArray& bytes) {
+    write(path, [&](const Writer& put) { put(bytes); });
+}
+
+void write(const QString& path, const std::function<void(const Writer& put)>& produce) {
     QSaveFile file(path);
     const auto fail = [&] {
         const std::string reason = file.errorString().toStdString();
@@ -15,9 +19,20 @@ void write(const QString& path, const QByteArray& bytes) {
     };
     if (!file.open(QIODevice::WriteOnly))
         fail();
+    qint64 written = 0;
+    try {
+        produce([&](QByteArrayView piece) {
+            if (file.write(piece.data(), piece.size()) != piece.size())
+                fail();
+            written += piece.size();
+        });
+    } catch (...) {
+        file.cancelWriting();
+        throw;
+    }
     // flush() is checked on its own: a short write at the disk's limit is not reported by
     // commit(), which would then put a truncated file in place of the good one.
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size())
+    if (!file.flush() || file.size() != written)
         fail();
     if (!file.commit())
         fail();

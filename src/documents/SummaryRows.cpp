@@ -38,13 +38,13 @@ char folded(char c) {
 void appendFitted(QString& row, QByteArrayView stored, int width) {
     const QByteArrayView text = trimmedBytes(stored);
     const qsizetype kept = std::min<qsizetype>(text.size(), width);
-    Cp1252::appendDecoded(row, text.data(), kept);
+    Cp1252::appendDecoded(row, text.first(kept));
     row.resize(row.size() + width - kept, u' ');
 }
 
 void appendTrimmed(QString& row, QByteArrayView stored) {
     const QByteArrayView text = trimmedBytes(stored);
-    Cp1252::appendDecoded(row, text.data(), text.size());
+    Cp1252::appendDecoded(row, text);
 }
 
 bool containsFolded(QByteArrayView stored, QByteArrayView needle) {

@@ -19,6 +19,7 @@
 #include "TextRules.h"
 #include "TfrmAnteprimaLezione.h"
 #include "TfrmCalendario.h"
+#include "TfrmExpCorso.h"
 #include "TfrmGuida.h"
 #include "TfrmStampaLezione.h"
 
@@ -510,7 +511,9 @@ void TfrmCorsi::cmdStampaClick() {
     screen.exec();
 }
 
-void TfrmCorsi::cmdExcelClick() {}
+void TfrmCorsi::cmdExcelClick() {
+    TfrmExpCorso::exportCourse(this, courseFilePath());
+}
 
 bool TfrmCorsi::eventFilter(QObject* watched, QEvent* event) {
     if (watched == btnFocus && event->type() == QEvent::KeyPress) {

@@ -47,12 +47,17 @@ QByteArray MemberRecord::toBytes() const {
     return bytes;
 }
 
-QByteArrayView MemberRecord::fieldBytes(const char* data, Field field) {
+QByteArrayView MemberRecord::storedText(const char* data, Field field) {
     const char* bytes = data + kLayout[field].offset;
     const int length = std::min<int>(static_cast<unsigned char>(bytes[0]), kLayout[field].capacity);
+    return QByteArrayView(bytes + 1, length);
+}
+
+QByteArrayView MemberRecord::fieldBytes(const char* data, Field field) {
+    const QByteArrayView text = storedText(data, field);
     // The code page keeps codes 0-32 where they are, so trimming bytes trims the text.
-    const auto* first = reinterpret_cast<const unsigned char*>(bytes + 1);
-    const unsigned char* last = first + length;
+    const auto* first = reinterpret_cast<const unsigned char*>(text.data());
+    const unsigned char* last = first + text.size();
     while (first < last && *first <= 32)
         ++first;
     while (last > first && last[-1] <= 32)
@@ -63,6 +68,7 @@ QByteArrayView MemberRecord::fieldBytes(const char* data, Field field) {
 QString MemberRecord::readField(const char* data, Field field) {
     const QByteArrayView bytes = fieldBytes(data, field);
     return Cp1252::decode(bytes.data(), bytes.size());
+}
 }
 
 MemberRecord MemberRecord::fromBytes(const char* data) {

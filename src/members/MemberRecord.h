@@ -72,6 +72,9 @@ public:
     // One field of a record of kSize bytes, read by the same rule, for scans that look at a
     // few fields of every card.
     static QString readField(const char* data, Field field);
+    // The stored bytes of one field, untrimmed and undecoded, for readers that decode many
+    // values in one go.
+    static QByteArrayView storedText(const char* data, Field field);
     // The same field as its stored bytes, trimmed, without decoding them.
     static QByteArrayView fieldBytes(const char* data, Field field);
 

@@ -18,6 +18,7 @@
 #include "TfrmAllegaCartella.h"
 #include "TfrmAnteprimaTiratori.h"
 #include "TfrmCodFisc.h"
+#include "TfrmExpTiratori.h"
 #include "TfrmGuida.h"
 #include "TfrmImc.h"
 #include "TfrmPartitaIva.h"
@@ -627,6 +628,10 @@ void TfrmTiratori::cmdGuidaClick() {
     TfrmGuida::showTopic(this, HelpTopic::Members);
 }
 
+void TfrmTiratori::cmdEsportaClick() {
+    TfrmExpTiratori::exportArchive(this);
+}
+
 void TfrmTiratori::btnEmailClick() {
     TMisc::Open(TMisc::quoted(QStringLiteral("mailto:") + TextRules::trimmed(txtEmail->text())));
 }
@@ -642,9 +647,6 @@ void TfrmTiratori::cmdSenzaPartnerClick() {
 void TfrmTiratori::cmdScaduteClick() {
     TfrmTessereScadute::open(this);
 }
-
-// The screens these open come with their own parts of the member archive.
-void TfrmTiratori::cmdEsportaClick() {}
 
 // The printouts take the card as the editor shows it, saved or not.
 void TfrmTiratori::cmdAnteprimaClick() {

@@ -143,6 +143,7 @@ private:
     void cmdAvantiClick();
     void cmdUltimoClick();
     void cmdGuidaClick();
+    void cmdEsportaClick();
     void btnEmailClick();
     void cmdAnteprimaClick();
     void cmdStampaClick();
@@ -151,7 +152,6 @@ private:
     void cmdFileClick();
     void cmdSenzaPartnerClick();
     void cmdScaduteClick();
-    void cmdEsportaClick();
     void btnCodFiscClick();
     void btnIMCClick();
     void btnCaricaFotoClick();

@@ -132,14 +132,14 @@ void TestDamagedFiles::tour_data() {
         for (const char* screen : {"member card editor", "member search", "expired cards",
                                    "members without partner", "member card printout"})
             QTest::addRow("%s: %s", qPrintable(damage), screen) << damage << screen << "";
-    for (const char* damage : {"course size not a multiple", "lesson fields without their zero",
-                               "lesson bytes that are not text"})
+    for (const char* damage :
+         {"course size not a multiple", "lesson fields without their zero", "lesson bytes that are not text"})
         for (const char* screen : {"lesson card editor", "lesson search", "unconfirmed lessons"})
             QTest::addRow("%s: %s", damage, screen) << damage << screen << "";
-    QTest::newRow("store with odd-length text: login")
-        << "store with odd-length text" << "login" << kWrongPassword;
-    QTest::newRow("store with text that is not hex: login")
-        << "store with text that is not hex" << "login" << kStoreFailure;
+    QTest::newRow("store with odd-length text: login") << "store with odd-length text"
+                                                       << "login" << kWrongPassword;
+    QTest::newRow("store with text that is not hex: login") << "store with text that is not hex"
+                                                            << "login" << kStoreFailure;
 }
 
 void TestDamagedFiles::tour() {
