@@ -69,7 +69,6 @@ QString MemberRecord::readField(const char* data, Field field) {
     const QByteArrayView bytes = fieldBytes(data, field);
     return Cp1252::decode(bytes.data(), bytes.size());
 }
-}
 
 MemberRecord MemberRecord::fromBytes(const char* data) {
     MemberRecord record;

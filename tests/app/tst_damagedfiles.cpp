@@ -1,3 +1,4 @@
+#include "ExportScreen.h"
 #include "LessonCards.h"
 #include "MemberCards.h"
 #include "Modal.h"
@@ -10,6 +11,8 @@
 #include "TfrmAvvio.h"
 #include "TfrmCorsi.h"
 #include "TfrmDaConfermare.h"
+#include "TfrmExpCorso.h"
+#include "TfrmExpTiratori.h"
 #include "TfrmPassword.h"
 #include "TfrmRiepSenzaPartner.h"
 #include "TfrmTessereScadute.h"
@@ -22,6 +25,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -130,11 +134,12 @@ void TestDamagedFiles::tour_data() {
                                    "zero-byte photo"};
     for (const QString& damage : memberDamage)
         for (const char* screen : {"member card editor", "member search", "expired cards",
-                                   "members without partner", "member card printout"})
+                                   "members without partner", "member card printout", "member export"})
             QTest::addRow("%s: %s", qPrintable(damage), screen) << damage << screen << "";
     for (const char* damage :
          {"course size not a multiple", "lesson fields without their zero", "lesson bytes that are not text"})
-        for (const char* screen : {"lesson card editor", "lesson search", "unconfirmed lessons"})
+        for (const char* screen :
+             {"lesson card editor", "lesson search", "unconfirmed lessons", "course export"})
             QTest::addRow("%s: %s", damage, screen) << damage << screen << "";
     QTest::newRow("store with odd-length text: login") << "store with odd-length text"
                                                        << "login" << kWrongPassword;
@@ -189,6 +194,12 @@ void TestDamagedFiles::memberScreen(const QString& screen) {
             TfrmTessereScadute::open(editor.get());
         else
             TfrmRiepSenzaPartner::open(editor.get());
+    } else if (screen == "member export") {
+        whenModal<ExportScreen>([](ExportScreen* s) {
+            QVERIFY(s->grdRecords->model()->rowCount() > 0);
+            QTest::mouseClick(s->cmdEsci, Qt::LeftButton);
+        });
+        TfrmExpTiratori::exportArchive(editor.get());
     } else if (screen == "member card printout") {
         QTest::mouseClick(editor->findChild<QWidget*>("cmdPrimo"), Qt::LeftButton);
         int pages = 0;
@@ -224,6 +235,12 @@ void TestDamagedFiles::lessonScreen(const QString& screen) {
             doubleClickFirstRow(s);
         });
         TfrmTrovaLezioni::open(&corsi);
+    } else if (screen == "course export") {
+        whenModal<ExportScreen>([](ExportScreen* s) {
+            QVERIFY(s->grdRecords->model()->rowCount() > 0);
+            QTest::mouseClick(s->cmdEsci, Qt::LeftButton);
+        });
+        TfrmExpCorso::exportCourse(&corsi, corsi.courseFilePath());
     } else if (screen == "unconfirmed lessons") {
         whenModal<TfrmDaConfermare>([](TfrmDaConfermare* s) { doubleClickFirstRow(s); });
         TfrmDaConfermare::open(&corsi);
