@@ -42,8 +42,10 @@ template <std::size_t N> char* copy(char* to, const char (&text)[N]) {
 }
 
 // The three characters that would be read as markup are written as entities, so every value
-// reads back as typed. ASCII is its own byte; a run of other characters goes to the codec whole
-// (a surrogate pair stays together). Needs room for kLongestEntity * text.size() bytes.
+// reads back as typed. A line break (only a damaged archive holds one inside a value) is
+// written as the blank a spreadsheet shows for it, so the document stays one line. ASCII is its own byte; a
+// run of other characters goes to the codec whole (a surrogate pair stays together). Needs room for
+// kLongestEntity * text.size() bytes.
 char* writeText(char* to, QStringView text) {
     const char16_t* units = text.utf16();
     const qsizetype size = text.size();
@@ -66,6 +68,10 @@ char* writeText(char* to, QStringView text) {
             break;
         case u'>':
             to = copy(to, "&gt;");
+            break;
+        case u'\r':
+        case u'\n':
+            *to++ = ' ';
             break;
         default:
             *to++ = char(c);

@@ -103,6 +103,10 @@ void TestSpreadsheetExport::documentBytes_data() {
     QTest::addColumn<QByteArray>("expected");
     QTest::newRow("two rows") << fixtureRows() << kHead + kFixtureRows + kTail;
     QTest::newRow("no rows: heading row only") << QList<QStringList>() << kHead + kTail;
+    // Only a damaged archive holds a line break inside a value: the document stays one line.
+    QTest::newRow("line breaks inside a value")
+        << QList<QStringList>{{u"Rossi\r\nMario"_qs, u"a\nb"_qs, u"\r"_qs}}
+        << kHead + "<tr>" + kCell + "Rossi  Mario</td>" + kCell + "a b</td>" + kCell + "</td></tr>" + kTail;
 }
 
 void TestSpreadsheetExport::documentBytes() {
