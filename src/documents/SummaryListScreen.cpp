@@ -264,6 +264,8 @@ void SummaryListScreen::lookUp(const QString& row) {
     const QStringView key = trimmedView(row);
     QString rebuilt; // one buffer for every record's row
     scanArchive([&](qint64 position, const char* record) {
+        if (!mayBeRow(record, key))
+            return true;
         rebuilt.resize(0);
         appendRow(record, rebuilt);
         if (trimmedView(rebuilt) == key)

@@ -61,6 +61,13 @@ protected:
     // Appends the record's row text to `row`: the one row builder of the screen.
     virtual void appendRow(const char* record, QString& row) const = 0;
     virtual bool lists(const char* record) const = 0;
+    // A cheap first look for the double-click lookup: false when the record's row cannot be
+    // `key` (a trimmed row), so its row is not built.
+    virtual bool mayBeRow(const char* record, QStringView key) const {
+        Q_UNUSED(record);
+        Q_UNUSED(key);
+        return true;
+    }
     virtual void deliver(qint64 position, const char* record) = 0;
     // After the shared part of showing: the summaries fill their list here.
     virtual void shown() {}

@@ -42,6 +42,17 @@ void appendFitted(QString& row, QByteArrayView stored, int width) {
     row.resize(row.size() + width - kept, u' ');
 }
 
+bool fittedMayLead(QStringView key, QByteArrayView stored, int width) {
+    const QByteArrayView trimmed = trimmedBytes(stored);
+    const QByteArrayView text = trimmed.first(std::min<qsizetype>(trimmed.size(), width));
+    if (text.size() > key.size())
+        return false;
+    thread_local QString lead;
+    lead.resize(0);
+    Cp1252::appendDecoded(lead, text);
+    return key.startsWith(lead);
+}
+
 void appendTrimmed(QString& row, QByteArrayView stored) {
     const QByteArrayView text = trimmedBytes(stored);
     Cp1252::appendDecoded(row, text);

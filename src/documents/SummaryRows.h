@@ -16,6 +16,11 @@ QString fitted(const QString& value, int width);
 void appendFitted(QString& row, QByteArrayView stored, int width);
 void appendTrimmed(QString& row, QByteArrayView stored);
 
+// Whether a row that begins with `stored` fitted to `width` can, trimmed, be `key` (a trimmed
+// row): false only when its first characters already differ, so a lookup skips building rows
+// that cannot match. A value blank to the width decides nothing.
+bool fittedMayLead(QStringView key, QByteArrayView stored, int width);
+
 // The stored text holds `needle`, folding only A-Z to a-z on both sides; `needle` is the
 // stored form of a filter text already folded.
 bool containsFolded(QByteArrayView stored, QByteArrayView needle);

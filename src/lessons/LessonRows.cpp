@@ -18,6 +18,10 @@ void fit(QString& row, const char* card, Index i, int width) {
 }
 } // namespace
 
+bool mayLead(const char* card, QStringView key) {
+    return SummaryRows::fittedMayLead(key, LessonRecord::fieldBytes(card, LessonRecord::kFields[Tipo]), 34);
+}
+
 QString row(const char* card) {
     QString text;
     text.reserve(160);

@@ -11,5 +11,7 @@ QString row(const char* card);
 void appendRow(const char* card, QString& row);
 // The card's confirmation flag, trimmed, is exactly "No"; any other value is not listed.
 bool unconfirmed(const char* card);
+// Whether the card's row can be `key`, a trimmed row: it begins with the lesson type.
+bool mayLead(const char* card, QStringView key);
 
 } // namespace LessonRows

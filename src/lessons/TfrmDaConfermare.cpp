@@ -41,6 +41,10 @@ void TfrmDaConfermare::appendRow(const char* record, QString& row) const {
     LessonRows::appendRow(record, row);
 }
 
+bool TfrmDaConfermare::mayBeRow(const char* record, QStringView key) const {
+    return LessonRows::mayLead(record, key);
+}
+
 bool TfrmDaConfermare::lists(const char* record) const {
     return LessonRows::unconfirmed(record);
 }

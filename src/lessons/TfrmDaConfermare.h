@@ -18,6 +18,7 @@ public:
 protected:
     void scanArchive(const Visit& visit) const override;
     void appendRow(const char* record, QString& row) const override;
+    bool mayBeRow(const char* record, QStringView key) const override;
     bool lists(const char* record) const override;
     void deliver(qint64 position, const char* record) override;
     void shown() override;

@@ -69,6 +69,10 @@ void TfrmTrovaLezioni::appendRow(const char* record, QString& row) const {
     LessonRows::appendRow(record, row);
 }
 
+bool TfrmTrovaLezioni::mayBeRow(const char* record, QStringView key) const {
+    return LessonRows::mayLead(record, key);
+}
+
 QByteArrayView TfrmTrovaLezioni::fieldOf(const char* record, int field) const {
     return LessonRecord::fieldBytes(record, LessonRecord::kFields[size_t(field)]);
 }

@@ -25,6 +25,7 @@ public:
 protected:
     void scanArchive(const Visit& visit) const override;
     void appendRow(const char* record, QString& row) const override;
+    bool mayBeRow(const char* record, QStringView key) const override;
     QByteArrayView fieldOf(const char* record, int field) const override;
     void deliver(qint64 position, const char* record) override;
 

@@ -57,6 +57,10 @@ void appendWithoutPartner(const char* card, QString& row) {
     whole(row, card, F::Studio);
 }
 
+bool mayLead(const char* card, QStringView key) {
+    return SummaryRows::fittedMayLead(key, MemberRecord::fieldBytes(card, F::Tiratore), 30);
+}
+
 bool expired(const char* card, const QDate& today) {
     const QDate end = Formats::parseDate(field(card, MemberRecord::FineTes));
     return end.isValid() && today > end;

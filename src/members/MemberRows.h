@@ -21,6 +21,9 @@ void appendWithoutPartner(const char* card, QString& row);
 bool expired(const char* card, const QDate& today);
 bool hasNoPartner(const char* card);
 
+// Whether the card's row (either layout: both begin with the name) can be `key`, a trimmed row.
+bool mayLead(const char* card, QStringView key);
+
 // "<name> (cel. <mobile>)", as a lesson lists its participants.
 QString participantEntry(const char* card);
 

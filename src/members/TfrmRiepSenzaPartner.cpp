@@ -34,6 +34,10 @@ void TfrmRiepSenzaPartner::appendRow(const char* record, QString& row) const {
     MemberRows::appendWithoutPartner(record, row);
 }
 
+bool TfrmRiepSenzaPartner::mayBeRow(const char* record, QStringView key) const {
+    return MemberRows::mayLead(record, key);
+}
+
 bool TfrmRiepSenzaPartner::lists(const char* record) const {
     return MemberRows::hasNoPartner(record);
 }

@@ -34,6 +34,10 @@ void TfrmTessereScadute::appendRow(const char* record, QString& row) const {
     MemberRows::appendResult(record, row);
 }
 
+bool TfrmTessereScadute::mayBeRow(const char* record, QStringView key) const {
+    return MemberRows::mayLead(record, key);
+}
+
 bool TfrmTessereScadute::lists(const char* record) const {
     return MemberRows::expired(record, m_today);
 }

@@ -73,6 +73,10 @@ void TfrmTrovaTiratori::appendRow(const char* record, QString& row) const {
     MemberRows::appendResult(record, row);
 }
 
+bool TfrmTrovaTiratori::mayBeRow(const char* record, QStringView key) const {
+    return MemberRows::mayLead(record, key);
+}
+
 QByteArrayView TfrmTrovaTiratori::fieldOf(const char* record, int field) const {
     return MemberRecord::fieldBytes(record, MemberRecord::Field(field));
 }

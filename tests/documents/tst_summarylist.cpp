@@ -82,6 +82,8 @@ private slots:
     void fittedWidth_data();
     void fittedWidth();
     void sortOrder();
+    void fittedMayLead_data();
+    void fittedMayLead();
     void findSequences();
     void fillSortsOrKeepsFileOrderAndLooksFixed();
     void aFailedFillKeepsTheRowsFoundBefore();
@@ -118,6 +120,27 @@ void TestSummaryList::fittedWidth() {
     QString row = QStringLiteral("|");
     SummaryRows::appendFitted(row, Cp1252::encode(value), width);
     QCOMPARE(row, QStringLiteral("|") + expected);
+}
+
+void TestSummaryList::fittedMayLead_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("mayLead");
+    QTest::newRow("same name") << "Rossi Mario   Tel. 1" << QByteArray(" Rossi Mario ") << 30 << true;
+    QTest::newRow("other name") << "Rossi Mario   Tel. 1" << QByteArray("Rossi Maria") << 30 << false;
+    QTest::newRow("blank name decides nothing") << "Tel. 1" << QByteArray("   ") << 30 << true;
+    QTest::newRow("cut at the width") << "Rossi  Tel. 1" << QByteArray("Rossi Mario") << 5 << true;
+    QTest::newRow("key shorter than the name") << "Ros" << QByteArray("Rossi") << 30 << false;
+    QTest::newRow("accented byte") << "Citt\u00e0 x" << QByteArray("Citt\xe0") << 30 << true;
+    QTest::newRow("case counts") << "rossi" << QByteArray("Rossi") << 30 << false;
+}
+
+void TestSummaryList::fittedMayLead() {
+    QFETCH(QString, key);
+    QFETCH(QByteArray, stored);
+    QFETCH(int, width);
+    QTEST(SummaryRows::fittedMayLead(key, stored, width), "mayLead");
 }
 
 void TestSummaryList::sortOrder() {
