@@ -1,6 +1,7 @@
 // Scans of the two archive kinds, decoding every card, against a plain block read of the same
 // file: member archives of 1,000 / 10,000 / 100,000 cards and a course of 10,000 lessons.
 // Read the figures as ratios within one run.
+#include "BenchFiles.h"
 #include "CourseFile.h"
 #include "MemberArchive.h"
 #include "MemberRecord.h"
@@ -13,21 +14,8 @@
 
 namespace {
 
-QTemporaryDir& folder() {
-    static QTemporaryDir dir;
-    return dir;
-}
-
-qint64 plainRead(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    static QByteArray block(1 << 20, '\0');
-    qint64 sum = 0, n;
-    while ((n = file.read(block.data(), block.size())) > 0)
-        sum += n + block[0];
-    return sum;
-}
+using BenchFiles::folder;
+using BenchFiles::plainRead;
 
 // A folder per size, holding Archivio_Iscritti.pro with that many cards.
 QString memberFolder(qint64 cards) {

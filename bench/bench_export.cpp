@@ -3,6 +3,7 @@
 // one call. Read the figures as ratios within one run. BM_OpenExportScreen reports the memory of
 // the screen open on the archive; run it alone (--benchmark_filter=OpenExportScreen) so the
 // process peak is its own.
+#include "BenchFiles.h"
 #include "ExportGridModel.h"
 #include "MemberArchive.h"
 #include "MemberRecord.h"
@@ -27,10 +28,7 @@
 
 namespace {
 
-QTemporaryDir& folder() {
-    static QTemporaryDir dir;
-    return dir;
-}
+using BenchFiles::folder;
 
 // A folder per size, holding Archivio_Iscritti.pro with that many complete cards.
 QString memberFolder(qint64 cards) {

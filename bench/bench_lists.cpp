@@ -2,6 +2,7 @@
 // listing every card (rows built, sorted, list filled), with a filter matching 1 % of the cards,
 // the double-click lookup, and the same for a course of 10,000 lessons. Read the figures as
 // ratios within one run; list_MB is the memory the filled list holds.
+#include "BenchFiles.h"
 #include "CourseFile.h"
 #include "LessonRecord.h"
 #include "MemberRecord.h"
@@ -23,21 +24,8 @@
 
 namespace {
 
-QTemporaryDir& folder() {
-    static QTemporaryDir dir;
-    return dir;
-}
-
-qint64 plainRead(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    static QByteArray block(1 << 20, '\0');
-    qint64 sum = 0, n;
-    while ((n = file.read(block.data(), block.size())) > 0)
-        sum += n + block[0];
-    return sum;
-}
+using BenchFiles::folder;
+using BenchFiles::plainRead;
 
 // One card in a hundred is a "Bianchi"; the rest are "Rossi", each name different.
 QString memberFolder(qint64 cards) {

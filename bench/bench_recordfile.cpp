@@ -1,5 +1,6 @@
 // Record file scans against a plain read of the same bytes, on synthetic archives of
 // 1,000 / 10,000 / 100,000 member-sized records. Compare the two as a ratio within one run.
+#include "BenchFiles.h"
 #include "RecordFile.h"
 
 #include <QFile>
@@ -9,12 +10,9 @@
 
 namespace {
 
-constexpr int kRecordSize = 3189;
+using BenchFiles::folder;
 
-QTemporaryDir& folder() {
-    static QTemporaryDir dir;
-    return dir;
-}
+constexpr int kRecordSize = 3189;
 
 QString makeArchive(qint64 records) {
     const QString path = folder().filePath(QStringLiteral("archive_%1.pro").arg(records));

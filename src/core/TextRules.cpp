@@ -12,6 +12,16 @@ QStringView trimmedView(QStringView text) {
     return text.sliced(first, last - first);
 }
 
+QByteArrayView trimmedBytes(QByteArrayView text) {
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && static_cast<unsigned char>(text[first]) <= 32)
+        ++first;
+    while (last > first && static_cast<unsigned char>(text[last - 1]) <= 32)
+        --last;
+    return text.sliced(first, last - first);
+}
+
 QString trimmed(const QString& text) {
     const QStringView kept = trimmedView(text);
     return kept.size() == text.size() ? text : kept.toString();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -10,6 +11,9 @@ namespace TextRules {
 QString trimmed(const QString& text);
 // The same, as a view into `text` (no copy).
 QStringView trimmedView(QStringView text);
+// The same rule on stored 8-bit text: the archives' code page keeps codes 0-32 where they are,
+// so trimming the bytes trims the text they decode to.
+QByteArrayView trimmedBytes(QByteArrayView text);
 QString upperAscii(const QString& text);
 QString lowerAscii(const QString& text);
 

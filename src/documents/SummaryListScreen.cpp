@@ -5,6 +5,7 @@
 #include "Messages.h"
 #include "ScreenLook.h"
 #include "SummaryRows.h"
+#include "TextRules.h"
 
 #include <QAbstractListModel>
 #include <QFontMetrics>
@@ -58,14 +59,7 @@ namespace {
 const QColor kCrimson{0xDC, 0x14, 0x3C};
 const QColor kDarkCyan{0x00, 0x8B, 0x8B};
 
-// The trimming rule (codes 32 and below at both ends) without a copy.
-QStringView trimmedView(QStringView text) {
-    while (!text.isEmpty() && text.front().unicode() <= 32)
-        text = text.sliced(1);
-    while (!text.isEmpty() && text.back().unicode() <= 32)
-        text.chop(1);
-    return text;
-}
+using TextRules::trimmedView;
 
 void colour(QLabel* label, const QColor& colour) {
     QPalette p = label->palette();

@@ -9,26 +9,8 @@
 
 namespace SummaryRows {
 
-QString fitted(const QString& value, int width) {
-    QString text = TextRules::trimmed(value);
-    if (text.size() > width)
-        text.truncate(width);
-    else
-        text.append(QString(width - text.size(), u' '));
-    return text;
-}
-
 namespace {
-QByteArrayView trimmedBytes(QByteArrayView text) {
-    // The code page keeps codes 0-32 where they are, so trimming bytes trims the text.
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && static_cast<unsigned char>(text[first]) <= 32)
-        ++first;
-    while (last > first && static_cast<unsigned char>(text[last - 1]) <= 32)
-        --last;
-    return text.sliced(first, last - first);
-}
+using TextRules::trimmedBytes;
 
 char folded(char c) {
     return c >= 'A' && c <= 'Z' ? char(c + 32) : c;
@@ -142,7 +124,7 @@ void sort(QStringList& rows) {
 qsizetype find(const QStringList& rows, qsizetype selected, const QString& typed, QString& remembered) {
     const QString text = TextRules::lowerAscii(typed);
     const auto matches = [&](qsizetype i) {
-        return !text.isEmpty() && TextRules::lowerAscii(rows.at(i)).contains(text);
+        return !text.isEmpty() && TextRules::containsAsciiInsensitive(rows.at(i), text);
     };
     const qsizetype count = rows.size();
     qsizetype found = -1;

@@ -8,11 +8,9 @@
 // and the find-in-list step. Pure, so the screens stay thin.
 namespace SummaryRows {
 
-// The value trimmed, padded with spaces on the right and cut to exactly `width` characters.
-QString fitted(const QString& value, int width);
-
-// The same rule on a stored 8-bit text, appended to `row` without a string per piece; and a
-// stored text trimmed, not fitted.
+// A stored 8-bit text trimmed, padded with spaces on the right and cut to exactly `width`
+// characters, appended to `row` without a string per piece; and a stored text trimmed, not
+// fitted.
 void appendFitted(QString& row, QByteArrayView stored, int width);
 void appendTrimmed(QString& row, QByteArrayView stored);
 

@@ -54,15 +54,7 @@ QByteArrayView MemberRecord::storedText(const char* data, Field field) {
 }
 
 QByteArrayView MemberRecord::fieldBytes(const char* data, Field field) {
-    const QByteArrayView text = storedText(data, field);
-    // The code page keeps codes 0-32 where they are, so trimming bytes trims the text.
-    const auto* first = reinterpret_cast<const unsigned char*>(text.data());
-    const unsigned char* last = first + text.size();
-    while (first < last && *first <= 32)
-        ++first;
-    while (last > first && last[-1] <= 32)
-        --last;
-    return QByteArrayView(first, last - first);
+    return TextRules::trimmedBytes(storedText(data, field));
 }
 
 QString MemberRecord::readField(const char* data, Field field) {

@@ -115,9 +115,7 @@ void FieldRules::rewrite(QLineEdit* field, Typing typing) {
     if (text == typed)
         return;
     // Keep the cursor where the user was typing, shifted by what went at the front.
-    qsizetype lead = 0;
-    while (lead < typed.size() && typed.at(lead).unicode() <= 32)
-        ++lead;
+    const qsizetype lead = TextRules::trimmedView(typed).data() - typed.constData();
     const int cursor = int(std::clamp<qsizetype>(field->cursorPosition() - lead, 0, text.size()));
     field->setText(text);
     field->setCursorPosition(cursor);

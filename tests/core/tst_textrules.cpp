@@ -41,6 +41,8 @@ void TestTextRules::asciiCaseLeavesAccentsAlone() {
     QCOMPARE(TextRules::lowerAscii(u"PERCHÉ ZA"_qs), u"perchÉ za"_qs);
     QVERIFY(TextRules::containsAsciiInsensitive(u"Rossi Mario"_qs, u"rOSSI"_qs));
     QVERIFY(!TextRules::containsAsciiInsensitive(u"CITTÀ"_qs, u"città"_qs));
+    QCOMPARE(TextRules::trimmedBytes(" \t\x01Rossi Mario \r\n"), QByteArrayView("Rossi Mario"));
+    QCOMPARE(TextRules::trimmedBytes("\xa0x\xa0"), QByteArrayView("\xa0x\xa0")); // not a blank
 }
 
 void TestTextRules::cp1252_data() {

@@ -115,8 +115,6 @@ void TestSummaryList::fittedWidth() {
     QFETCH(QString, value);
     QFETCH(int, width);
     QFETCH(QString, expected);
-    QCOMPARE(SummaryRows::fitted(value, width), expected);
-    // The same rule on stored bytes, appended to a row.
     QString row = QStringLiteral("|");
     SummaryRows::appendFitted(row, Cp1252::encode(value), width);
     QCOMPARE(row, QStringLiteral("|") + expected);
