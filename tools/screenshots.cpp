@@ -6,14 +6,17 @@
 //   screenshots [--all] <output folder>
 
 #include "CourseFile.h"
+#include "ExportScreen.h"
 #include "LessonRecord.h"
 #include "MemberArchive.h"
 #include "MemberPhoto.h"
 #include "PrintService.h"
 #include "ProgramFolder.h"
 #include "ReportPainter.h"
+#include "ReportPreview.h"
 #include "ScreenSet.h"
 #include "Screens.h"
+#include "TfrmAnteprimaLezione.h"
 #include "TfrmAnteprimaTiratori.h"
 #include "TfrmApriCatalogo.h"
 #include "TfrmAvvio.h"
@@ -23,6 +26,8 @@
 #include "TfrmCorsi.h"
 #include "TfrmCreaCatalogo.h"
 #include "TfrmDaConfermare.h"
+#include "TfrmExpCorso.h"
+#include "TfrmExpTiratori.h"
 #include "TfrmGuida.h"
 #include "TfrmImc.h"
 #include "TfrmInfo.h"
@@ -215,9 +220,16 @@ int main(int argc, char** argv) {
                                      save(search, QStringLiteral("ricerca"));
                                  });
 
-    // The printed card: the page the preview would show, written as a PDF.
-    PrintService::setHandlerForTesting([](PrintService::Request, const PreparedReport& report) {
+    // The printed card: the page the preview would show, written as a PDF (with --all, also
+    // the preview window over it).
+    PrintService::setHandlerForTesting([all](PrintService::Request, const PreparedReport& report) {
         ReportPainter::writePdf(report, out + QStringLiteral("scheda-stampata.pdf"));
+        if (all) {
+            ReportPreview preview(report);
+            preview.resize(1000, 700);
+            preview.show();
+            save(&preview, QStringLiteral("anteprima-finestra"));
+        }
     });
     {
         TfrmAnteprimaTiratori preview(tiratori);
@@ -237,6 +249,27 @@ int main(int argc, char** argv) {
     saveResident(corsi, QStringLiteral("lezioni"));
 
     if (all) {
+        whenShown<ExportScreen>([&] { TfrmExpTiratori::exportArchive(tiratori); },
+                                [](auto* s) { save(s, QStringLiteral("esporta-iscritti")); });
+        whenShown<ExportScreen>([&] { TfrmExpCorso::exportCourse(corsi, corsi->courseFilePath()); },
+                                [](auto* s) { save(s, QStringLiteral("esporta-corso")); });
+        // The other two printouts, as PDF files.
+        PrintService::setHandlerForTesting([](PrintService::Request, const PreparedReport& report) {
+            ReportPainter::writePdf(report, out + report.documentName + QStringLiteral(".pdf"));
+        });
+        {
+            TfrmAnteprimaLezione lesson(corsi);
+            lesson.show();
+            settle();
+            lesson.btnStampa->click();
+        }
+        whenShown<TfrmTrovaTiratori>([&] { TfrmTrovaTiratori::open(tiratori, QStringLiteral("tiratori")); },
+                                     [](TfrmTrovaTiratori* search) {
+                                         search->btnCerca->click();
+                                         settle();
+                                         search->btnStampa->click();
+                                     });
+        PrintService::setHandlerForTesting({});
         whenShown<TfrmTessereScadute>([&] { TfrmTessereScadute::open(tiratori); },
                                       [](auto* s) { save(s, QStringLiteral("scadute")); });
         whenShown<TfrmRiepSenzaPartner>([&] { TfrmRiepSenzaPartner::open(tiratori); },
