@@ -61,11 +61,15 @@ QString decode(const char* bytes, qsizetype length) {
 void appendDecoded(QString& out, QByteArrayView bytes) {
     const qsizetype start = out.size();
     out.resize(start + bytes.size());
-    QChar* d = out.data() + start;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        d[i] = QChar(b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : char16_t(b));
+    decodeTo(reinterpret_cast<char16_t*>(out.data()) + start, bytes);
+}
+
+char16_t* decodeTo(char16_t* out, QByteArrayView bytes) {
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        *out++ = b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : char16_t(b);
     }
+    return out;
 }
 
 bool canEncode(const QString& text) {

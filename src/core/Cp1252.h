@@ -18,6 +18,8 @@ char* encodeTo(char* out, QStringView text);
 QString decode(const char* bytes, qsizetype length);
 // The decoded text added at the end of `out`, for readers that gather many values in one text.
 void appendDecoded(QString& out, QByteArrayView bytes);
+// The decoded text written at `out`, one unit per byte; returns the end of what was written.
+char16_t* decodeTo(char16_t* out, QByteArrayView bytes);
 inline QString decode(const QByteArray& bytes) {
     return decode(bytes.constData(), bytes.size());
 }

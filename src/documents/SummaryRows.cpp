@@ -17,11 +17,36 @@ char folded(char c) {
 }
 } // namespace
 
-void appendFitted(QString& row, QByteArrayView stored, int width) {
+RowWriter::RowWriter(QString& row) : m_row(row), m_used(row.size()) {
+    m_row.resize(std::max(m_row.capacity(), m_used));
+    m_data = reinterpret_cast<char16_t*>(m_row.data());
+    m_size = m_row.size();
+}
+
+RowWriter::~RowWriter() {
+    m_row.resize(m_used);
+}
+
+void RowWriter::grow(qsizetype units) {
+    m_row.resize(std::max(m_used + units, 2 * m_size + 64));
+    m_data = reinterpret_cast<char16_t*>(m_row.data());
+    m_size = m_row.size();
+}
+
+void RowWriter::fitted(QByteArrayView stored, int width) {
     const QByteArrayView text = trimmedBytes(stored);
     const qsizetype kept = std::min<qsizetype>(text.size(), width);
-    Cp1252::appendDecoded(row, text.first(kept));
-    row.resize(row.size() + width - kept, u' ');
+    char16_t* to = Cp1252::decodeTo(room(width), text.first(kept));
+    std::fill_n(to, width - kept, u' ');
+}
+
+void RowWriter::trimmed(QByteArrayView stored) {
+    const QByteArrayView text = trimmedBytes(stored);
+    Cp1252::decodeTo(room(text.size()), text);
+}
+
+void appendFitted(QString& row, QByteArrayView stored, int width) {
+    RowWriter(row).fitted(stored, width);
 }
 
 bool fittedMayLead(QStringView key, QByteArrayView stored, int width) {

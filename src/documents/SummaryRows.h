@@ -4,15 +4,49 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+
 // The text rules of the summary list rows: the fixed-width columns, the order of a sorted list
 // and the find-in-list step. Pure, so the screens stay thin.
 namespace SummaryRows {
 
-// A stored 8-bit text trimmed, padded with spaces on the right and cut to exactly `width`
-// characters, appended to `row` without a string per piece; and a stored text trimmed, not
-// fitted.
+// Writes a row's pieces at the end of `row` through a pointer: the string is opened to its
+// capacity once and cut to what was written when the writer goes, so a row of a hundred
+// thousand costs no library call per piece.
+class RowWriter {
+public:
+    explicit RowWriter(QString& row);
+    ~RowWriter();
+    RowWriter(const RowWriter&) = delete;
+    RowWriter& operator=(const RowWriter&) = delete;
+
+    // A stored 8-bit text trimmed, padded with spaces on the right and cut to exactly `width`
+    // characters.
+    void fitted(QByteArrayView stored, int width);
+    // A stored text trimmed, not fitted.
+    void trimmed(QByteArrayView stored);
+    template <std::size_t N> void text(const char16_t (&literal)[N]) {
+        std::copy_n(literal, N - 1, room(N - 1));
+    }
+
+private:
+    char16_t* room(qsizetype units) {
+        if (m_used + units > m_size)
+            grow(units);
+        char16_t* at = m_data + m_used;
+        m_used += units;
+        return at;
+    }
+    void grow(qsizetype units);
+
+    QString& m_row;
+    char16_t* m_data = nullptr;
+    qsizetype m_used = 0;
+    qsizetype m_size = 0;
+};
+
+// One fitted value appended to `row`.
 void appendFitted(QString& row, QByteArrayView stored, int width);
-void appendTrimmed(QString& row, QByteArrayView stored);
 
 // Whether a row that begins with `stored` fitted to `width` can, trimmed, be `key` (a trimmed
 // row): false only when its first characters already differ, so a lookup skips building rows

@@ -13,13 +13,13 @@ static_assert(LessonRecord::kFields[Tipo].member == &TSchedaLezione::Tipo &&
 QString field(const char* card, Index i) {
     return LessonRecord::readField(card, LessonRecord::kFields[i]);
 }
-void fit(QString& row, const char* card, Index i, int width) {
-    SummaryRows::appendFitted(row, LessonRecord::fieldBytes(card, LessonRecord::kFields[i]), width);
+QByteArrayView stored(const char* card, Index i) {
+    return LessonRecord::fieldBytes(card, LessonRecord::kFields[i]);
 }
 } // namespace
 
 bool mayLead(const char* card, QStringView key) {
-    return SummaryRows::fittedMayLead(key, LessonRecord::fieldBytes(card, LessonRecord::kFields[Tipo]), 34);
+    return SummaryRows::fittedMayLead(key, stored(card, Tipo), 34);
 }
 
 QString row(const char* card) {
@@ -30,17 +30,18 @@ QString row(const char* card) {
 }
 
 void appendRow(const char* card, QString& text) {
-    fit(text, card, Tipo, 34);
-    text += u"  Data: ";
-    fit(text, card, Data, 10);
-    text += u"  Ora inizio: ";
-    fit(text, card, OraInizio, 5);
-    text += u"  Ora fine: ";
-    fit(text, card, OraFine, 5);
-    text += u"  Istruttore: ";
-    fit(text, card, Istruttore, 30);
-    text += u"  Tot. presenti: ";
-    SummaryRows::appendTrimmed(text, LessonRecord::fieldBytes(card, LessonRecord::kFields[Totale]));
+    SummaryRows::RowWriter put(text);
+    put.fitted(stored(card, Tipo), 34);
+    put.text(u"  Data: ");
+    put.fitted(stored(card, Data), 10);
+    put.text(u"  Ora inizio: ");
+    put.fitted(stored(card, OraInizio), 5);
+    put.text(u"  Ora fine: ");
+    put.fitted(stored(card, OraFine), 5);
+    put.text(u"  Istruttore: ");
+    put.fitted(stored(card, Istruttore), 30);
+    put.text(u"  Tot. presenti: ");
+    put.trimmed(stored(card, Totale));
 }
 
 bool unconfirmed(const char* card) {

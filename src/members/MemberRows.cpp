@@ -8,11 +8,8 @@ namespace MemberRows {
 
 namespace {
 using F = MemberRecord;
-void fit(QString& row, const char* card, MemberRecord::Field f, int width) {
-    SummaryRows::appendFitted(row, MemberRecord::fieldBytes(card, f), width);
-}
-void whole(QString& row, const char* card, MemberRecord::Field f) {
-    SummaryRows::appendTrimmed(row, MemberRecord::fieldBytes(card, f));
+QByteArrayView stored(const char* card, MemberRecord::Field f) {
+    return MemberRecord::fieldBytes(card, f);
 }
 QString field(const char* card, MemberRecord::Field f) {
     return MemberRecord::readField(card, f);
@@ -27,17 +24,18 @@ QString result(const char* card) {
 }
 
 void appendResult(const char* card, QString& row) {
-    fit(row, card, F::Tiratore, 30);
-    row += u"  Tel. ";
-    fit(row, card, F::Tel, 16);
-    row += u"  Cel. ";
-    fit(row, card, F::Cel, 16);
-    row += u"  Tessera n. ";
-    fit(row, card, F::Tessera, 24);
-    row += u"  Scad. ";
-    fit(row, card, F::FineTes, 10);
-    row += u"  Quota: € ";
-    whole(row, card, F::Quota);
+    SummaryRows::RowWriter put(row);
+    put.fitted(stored(card, F::Tiratore), 30);
+    put.text(u"  Tel. ");
+    put.fitted(stored(card, F::Tel), 16);
+    put.text(u"  Cel. ");
+    put.fitted(stored(card, F::Cel), 16);
+    put.text(u"  Tessera n. ");
+    put.fitted(stored(card, F::Tessera), 24);
+    put.text(u"  Scad. ");
+    put.fitted(stored(card, F::FineTes), 10);
+    put.text(u"  Quota: € ");
+    put.trimmed(stored(card, F::Quota));
 }
 
 QString withoutPartner(const char* card) {
@@ -48,17 +46,18 @@ QString withoutPartner(const char* card) {
 }
 
 void appendWithoutPartner(const char* card, QString& row) {
-    fit(row, card, F::Tiratore, 30);
-    row += u"  Cel. ";
-    fit(row, card, F::Cel, 16);
-    row += u"  Livello: ";
-    fit(row, card, F::Ente, 22);
-    row += u"  Corsi: ";
-    whole(row, card, F::Studio);
+    SummaryRows::RowWriter put(row);
+    put.fitted(stored(card, F::Tiratore), 30);
+    put.text(u"  Cel. ");
+    put.fitted(stored(card, F::Cel), 16);
+    put.text(u"  Livello: ");
+    put.fitted(stored(card, F::Ente), 22);
+    put.text(u"  Corsi: ");
+    put.trimmed(stored(card, F::Studio));
 }
 
 bool mayLead(const char* card, QStringView key) {
-    return SummaryRows::fittedMayLead(key, MemberRecord::fieldBytes(card, F::Tiratore), 30);
+    return SummaryRows::fittedMayLead(key, stored(card, F::Tiratore), 30);
 }
 
 bool expired(const char* card, const QDate& today) {
@@ -67,7 +66,7 @@ bool expired(const char* card, const QDate& today) {
 }
 
 bool hasNoPartner(const char* card) {
-    return MemberRecord::fieldBytes(card, MemberRecord::Armi).isEmpty(); // read trimmed
+    return stored(card, F::Armi).isEmpty(); // read trimmed
 }
 
 QString participantEntry(const char* card) {
