@@ -60,11 +60,6 @@ bool fittedMayLead(QStringView key, QByteArrayView stored, int width) {
     return key.startsWith(lead);
 }
 
-void appendTrimmed(QString& row, QByteArrayView stored) {
-    const QByteArrayView text = trimmedBytes(stored);
-    Cp1252::appendDecoded(row, text);
-}
-
 bool containsFolded(QByteArrayView stored, QByteArrayView needle) {
     const qsizetype n = needle.size();
     if (n == 0)
