@@ -7,9 +7,6 @@
 #include "MemberRecord.h"
 #include "ProgramFolder.h"
 
-#include <QFile>
-#include <QTemporaryDir>
-
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -17,49 +14,34 @@ namespace {
 using BenchFiles::folder;
 using BenchFiles::plainRead;
 
-// A folder per size, holding Archivio_Iscritti.pro with that many cards.
 QString memberFolder(qint64 cards) {
-    const QString dir = folder().filePath(QStringLiteral("members_%1").arg(cards));
-    if (QFile::exists(dir + QStringLiteral("/Archivio_Iscritti.pro")))
-        return dir;
-    QDir().mkpath(dir);
-    QFile file(dir + QStringLiteral("/Archivio_Iscritti.pro"));
-    if (!file.open(QIODevice::WriteOnly))
-        return {};
-    MemberRecord card;
-    for (qint64 i = 0; i < cards; ++i) {
+    return BenchFiles::memberFolder(cards, [](qint64 i) {
+        MemberRecord card;
         card.setValue(MemberRecord::Tiratore, QStringLiteral("Rossi Maria %1").arg(i));
         card.setValue(MemberRecord::Studio, QStringLiteral("Salsa, bachata e tango argentino"));
         card.setValue(MemberRecord::Cel, QStringLiteral("3331234567"));
         card.setValue(MemberRecord::FineTes, QStringLiteral("31/08/2026"));
         card.setValue(MemberRecord::Note, QString(200, u'n'));
-        file.write(card.toBytes());
-    }
-    return dir;
+        return card;
+    });
 }
 
 QString courseFile(qint64 lessons) {
-    const QString path = folder().filePath(QStringLiteral("Corso %1.gym").arg(lessons));
-    if (QFile::exists(path))
-        return path;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {};
-    TSchedaLezione card;
-    card.Tipo = QStringLiteral("Sequenze di passi");
-    card.Data = QStringLiteral("12/12/2026");
-    card.Istruttore = QStringLiteral("Bianchi Luca");
-    card.Partecipanti = QStringLiteral("Rossi Maria (cel. 3331234567)\r\n").repeated(20);
-    card.Confermata = QStringLiteral("No");
-    for (qint64 i = 0; i < lessons; ++i)
-        file.write(LessonRecord::encode(card));
-    return path;
+    return BenchFiles::courseFile(lessons, [](qint64) {
+        TSchedaLezione card;
+        card.Tipo = QStringLiteral("Sequenze di passi");
+        card.Data = QStringLiteral("12/12/2026");
+        card.Istruttore = QStringLiteral("Bianchi Luca");
+        card.Partecipanti = QStringLiteral("Rossi Maria (cel. 3331234567)\r\n").repeated(20);
+        card.Confermata = QStringLiteral("No");
+        return card;
+    });
 }
 
 void BM_MemberPlainRead(benchmark::State& state) {
     const QString dir = memberFolder(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(plainRead(dir + QStringLiteral("/Archivio_Iscritti.pro")));
+        benchmark::DoNotOptimize(plainRead(dir + MemberArchive::fileName()));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 

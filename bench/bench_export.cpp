@@ -15,9 +15,7 @@
 #include "WholeFile.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -32,46 +30,38 @@ using BenchFiles::folder;
 
 // A folder per size, holding Archivio_Iscritti.pro with that many complete cards.
 QString memberFolder(qint64 cards) {
-    const QString dir = folder().filePath(QStringLiteral("members_%1").arg(cards));
-    if (QFile::exists(dir + QStringLiteral("/Archivio_Iscritti.pro")))
-        return dir + u'/';
-    QDir().mkpath(dir);
-    QFile file(dir + QStringLiteral("/Archivio_Iscritti.pro"));
-    if (!file.open(QIODevice::WriteOnly))
-        return {};
-    MemberRecord card;
-    const std::pair<MemberRecord::Field, QString> values[] = {
-        {MemberRecord::DataNasc, u"14/02/1990"_qs},
-        {MemberRecord::Cittadinanza, u"Italiana"_qs},
-        {MemberRecord::LuogoNasc, u"Forlì"_qs},
-        {MemberRecord::Indirizzo, u"Via Roma, 12"_qs},
-        {MemberRecord::Citta, u"Città di Castello"_qs},
-        {MemberRecord::Cap, u"06012"_qs},
-        {MemberRecord::Nazione, u"Italia"_qs},
-        {MemberRecord::CodFisc, u"RSSMRA90B54D704X"_qs},
-        {MemberRecord::Gruppo, u"58"_qs},
-        {MemberRecord::Professione, u"165"_qs},
-        {MemberRecord::Studio, u"Salsa, bachata e tango argentino"_qs},
-        {MemberRecord::Ente, u"Intermedio"_qs},
-        {MemberRecord::Email, u"maria.rossi@example.it"_qs},
-        {MemberRecord::Tel, u"0758523456"_qs},
-        {MemberRecord::Cel, u"3331234567"_qs},
-        {MemberRecord::Quota, u"120,00"_qs},
-        {MemberRecord::InizioTes, u"01/09/2025"_qs},
-        {MemberRecord::FineTes, u"31/08/2026"_qs},
-        {MemberRecord::Armi, u"Bianchi Luca"_qs},
-        {MemberRecord::Porto, u"Perugia"_qs},
-        {MemberRecord::InizioPor, u"03/07/1988"_qs},
-        {MemberRecord::FinePor, u"Via Garibaldi, 4 - Perugia"_qs},
-        {MemberRecord::Note, u"Preferisce i corsi serali & il sabato <mattina>."_qs}};
-    for (const auto& [field, value] : values)
-        card.setValue(field, value);
-    for (qint64 i = 0; i < cards; ++i) {
+    return BenchFiles::memberFolder(cards, [](qint64 i) {
+        MemberRecord card;
+        const std::pair<MemberRecord::Field, QString> values[] = {
+            {MemberRecord::DataNasc, u"14/02/1990"_qs},
+            {MemberRecord::Cittadinanza, u"Italiana"_qs},
+            {MemberRecord::LuogoNasc, u"Forlì"_qs},
+            {MemberRecord::Indirizzo, u"Via Roma, 12"_qs},
+            {MemberRecord::Citta, u"Città di Castello"_qs},
+            {MemberRecord::Cap, u"06012"_qs},
+            {MemberRecord::Nazione, u"Italia"_qs},
+            {MemberRecord::CodFisc, u"RSSMRA90B54D704X"_qs},
+            {MemberRecord::Gruppo, u"58"_qs},
+            {MemberRecord::Professione, u"165"_qs},
+            {MemberRecord::Studio, u"Salsa, bachata e tango argentino"_qs},
+            {MemberRecord::Ente, u"Intermedio"_qs},
+            {MemberRecord::Email, u"maria.rossi@example.it"_qs},
+            {MemberRecord::Tel, u"0758523456"_qs},
+            {MemberRecord::Cel, u"3331234567"_qs},
+            {MemberRecord::Quota, u"120,00"_qs},
+            {MemberRecord::InizioTes, u"01/09/2025"_qs},
+            {MemberRecord::FineTes, u"31/08/2026"_qs},
+            {MemberRecord::Armi, u"Bianchi Luca"_qs},
+            {MemberRecord::Porto, u"Perugia"_qs},
+            {MemberRecord::InizioPor, u"03/07/1988"_qs},
+            {MemberRecord::FinePor, u"Via Garibaldi, 4 - Perugia"_qs},
+            {MemberRecord::Note, u"Preferisce i corsi serali & il sabato <mattina>."_qs}};
+        for (const auto& [field, value] : values)
+            card.setValue(field, value);
         card.setValue(MemberRecord::Tiratore, QStringLiteral("Rossi Maria %1").arg(i));
         card.setValue(MemberRecord::Tessera, QStringLiteral("T-%1").arg(i, 6, 10, QLatin1Char('0')));
-        file.write(card.toBytes());
-    }
-    return dir + u'/';
+        return card;
+    });
 }
 
 // What the comparisons are made against: the archive scanned and every card decoded.
@@ -171,11 +161,4 @@ BENCHMARK(BM_WriteSameBytesInOneCall)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(
 BENCHMARK(BM_WriteSameBytesWholeFile)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenExportScreen)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+VELVANTA_BENCHMARK_GUI_MAIN()

@@ -11,13 +11,9 @@
 #include "TfrmTrovaLezioni.h"
 #include "TfrmTrovaTiratori.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -29,15 +25,8 @@ using BenchFiles::plainRead;
 
 // One card in a hundred is a "Bianchi"; the rest are "Rossi", each name different.
 QString memberFolder(qint64 cards) {
-    const QString dir = folder().filePath(QStringLiteral("members_%1").arg(cards));
-    if (QFile::exists(dir + QStringLiteral("/Archivio_Iscritti.pro")))
-        return dir + QStringLiteral("/");
-    QDir().mkpath(dir);
-    QFile file(dir + QStringLiteral("/Archivio_Iscritti.pro"));
-    if (!file.open(QIODevice::WriteOnly))
-        return {};
-    MemberRecord card;
-    for (qint64 i = 0; i < cards; ++i) {
+    return BenchFiles::memberFolder(cards, [cards](qint64 i) {
+        MemberRecord card;
         const QString surname = i % 100 == 0 ? QStringLiteral("Bianchi") : QStringLiteral("Rossi");
         card.setValue(MemberRecord::Tiratore,
                       QStringLiteral("%1 Maria %2").arg(surname).arg((i * 7919) % cards));
@@ -48,31 +37,23 @@ QString memberFolder(qint64 cards) {
         card.setValue(MemberRecord::FineTes, QStringLiteral("31/08/2026"));
         card.setValue(MemberRecord::Quota, QStringLiteral("120,00"));
         card.setValue(MemberRecord::Note, QString(200, u'n'));
-        file.write(card.toBytes());
-    }
-    return dir + QStringLiteral("/");
+        return card;
+    });
 }
 
 QString courseFile(qint64 lessons) {
-    const QString path = folder().filePath(QStringLiteral("Corso %1.gym").arg(lessons));
-    if (QFile::exists(path))
-        return path;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {};
-    TSchedaLezione card;
-    card.Data = QStringLiteral("12/12/2026");
-    card.OraInizio = QStringLiteral("20:00");
-    card.OraFine = QStringLiteral("21:30");
-    card.Partecipanti = QStringLiteral("Rossi Maria (cel. 3331234567)\r\n").repeated(20);
-    card.Confermata = QStringLiteral("No");
-    for (qint64 i = 0; i < lessons; ++i) {
+    return BenchFiles::courseFile(lessons, [lessons](qint64 i) {
+        TSchedaLezione card;
+        card.Data = QStringLiteral("12/12/2026");
+        card.OraInizio = QStringLiteral("20:00");
+        card.OraFine = QStringLiteral("21:30");
+        card.Partecipanti = QStringLiteral("Rossi Maria (cel. 3331234567)\r\n").repeated(20);
+        card.Confermata = QStringLiteral("No");
         card.Tipo = QStringLiteral("Sequenze di passi %1").arg((i * 7919) % lessons);
         card.Istruttore = i % 100 == 0 ? QStringLiteral("Bianchi Luca") : QStringLiteral("Verdi Ugo");
         card.Totale = QString::number(i % 30);
-        file.write(LessonRecord::encode(card));
-    }
-    return path;
+        return card;
+    });
 }
 
 // Bytes the allocator has handed out and not yet taken back.
@@ -84,7 +65,7 @@ double heapInUse() {
 void BM_MemberPlainRead(benchmark::State& state) {
     const QString dir = memberFolder(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(plainRead(dir + QStringLiteral("Archivio_Iscritti.pro")));
+        benchmark::DoNotOptimize(plainRead(dir + MemberArchive::fileName()));
 }
 
 // "Cerca" with `filter` in the name box, on a fresh screen each time.
@@ -183,11 +164,4 @@ BENCHMARK(BM_LessonSearchAll)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LessonSearchOnePercent)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LessonLookup)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+VELVANTA_BENCHMARK_GUI_MAIN()

@@ -1,11 +1,11 @@
 // The list printout of 1,000 and 10,000 rows: laid out into pages, and laid out and written as
 // a PDF file through the painter the printer uses. Read the time per row (the rate counter)
 // across the two sizes: it should stay flat.
+#include "BenchFiles.h"
 #include "ListPrintout.h"
 #include "PrintService.h"
 #include "ReportPainter.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -52,13 +52,4 @@ void BM_ListLayoutAndPdf(benchmark::State& state) {
 BENCHMARK(BM_ListLayout)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListLayoutAndPdf)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-    // Fonts need a GUI application; no window is shown.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+VELVANTA_BENCHMARK_GUI_MAIN()
