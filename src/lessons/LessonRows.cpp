@@ -22,13 +22,6 @@ bool mayLead(const char* card, QStringView key) {
     return SummaryRows::fittedMayLead(key, stored(card, Tipo), 34);
 }
 
-QString row(const char* card) {
-    QString text;
-    text.reserve(160);
-    appendRow(card, text);
-    return text;
-}
-
 void appendRow(const char* card, QString& text) {
     SummaryRows::RowWriter put(text);
     put.fitted(stored(card, Tipo), 34);

@@ -7,7 +7,6 @@ namespace LessonRows {
 
 // Type, date, start and end, instructor and those present: the rows of the lesson search and
 // of the unconfirmed lessons.
-QString row(const char* card);
 void appendRow(const char* card, QString& row);
 // The card's confirmation flag, trimmed, is exactly "No"; any other value is not listed.
 bool unconfirmed(const char* card);

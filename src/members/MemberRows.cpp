@@ -16,13 +16,6 @@ QString field(const char* card, MemberRecord::Field f) {
 }
 } // namespace
 
-QString result(const char* card) {
-    QString row;
-    row.reserve(176);
-    appendResult(card, row);
-    return row;
-}
-
 void appendResult(const char* card, QString& row) {
     SummaryRows::RowWriter put(row);
     put.fitted(stored(card, F::Tiratore), 30);
@@ -36,13 +29,6 @@ void appendResult(const char* card, QString& row) {
     put.fitted(stored(card, F::FineTes), 10);
     put.text(u"  Quota: € ");
     put.trimmed(stored(card, F::Quota));
-}
-
-QString withoutPartner(const char* card) {
-    QString row;
-    row.reserve(240);
-    appendWithoutPartner(card, row);
-    return row;
 }
 
 void appendWithoutPartner(const char* card, QString& row) {

@@ -10,10 +10,8 @@ namespace MemberRows {
 
 // Name, telephones, card number, expiry and fee: the rows of the member search and of the
 // expired cards summary.
-QString result(const char* card);
 void appendResult(const char* card, QString& row);
 // Name, mobile, level and courses: the rows of the members without partner.
-QString withoutPartner(const char* card);
 void appendWithoutPartner(const char* card, QString& row);
 
 // The card's expiry date lies before today. A card whose expiry is empty or not a date is not

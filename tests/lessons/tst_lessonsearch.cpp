@@ -5,6 +5,7 @@
 #include "Modal.h"
 #include "ParticipantsMemo.h"
 #include "Screens.h"
+#include "SummaryRows.h"
 #include "TestEnv.h"
 #include "TfrmCorsi.h"
 #include "TfrmDaConfermare.h"
@@ -139,8 +140,9 @@ void TestLessonSearch::lessonRow() {
     QFETCH(TSchedaLezione, card);
     QFETCH(QString, row);
     const QByteArray bytes = LessonRecord::encode(card);
-    QCOMPARE(LessonRows::row(bytes.constData()), row);
-    QCOMPARE(LessonRows::row(bytes.constData()).indexOf(QStringLiteral("Tot. presenti: ")) + 1, 133 + 2);
+    const QString built = SummaryRows::rowOf(LessonRows::appendRow, bytes.constData());
+    QCOMPARE(built, row);
+    QCOMPARE(built.indexOf(QStringLiteral("Tot. presenti: ")) + 1, 133 + 2);
 }
 
 void TestLessonSearch::filters_data() {

@@ -4,6 +4,7 @@
 #include "MemberRows.h"
 #include "Modal.h"
 #include "Screens.h"
+#include "SummaryRows.h"
 #include "TfrmRiepSenzaPartner.h"
 #include "TfrmTessereScadute.h"
 #include "TfrmTrovaTiratori.h"
@@ -137,8 +138,8 @@ void TestMemberSearch::rows() {
     QFETCH(QString, result);
     QFETCH(QString, partnerless);
     const QByteArray bytes = card.toBytes();
-    QCOMPARE(MemberRows::result(bytes.constData()), result);
-    QCOMPARE(MemberRows::withoutPartner(bytes.constData()), partnerless);
+    QCOMPARE(SummaryRows::rowOf(MemberRows::appendResult, bytes.constData()), result);
+    QCOMPARE(SummaryRows::rowOf(MemberRows::appendWithoutPartner, bytes.constData()), partnerless);
 }
 
 void TestMemberSearch::filters_data() {
@@ -357,7 +358,8 @@ void TestMemberSearch::equalRowsDeliverEveryCardTheLaterLast() {
     env->setNow(QDateTime(QDate(2027, 1, 1), QTime(9, 0)));
     expired.show();
     QCOMPARE(expired.rows().size(), 4);
-    doubleClick(expired, int(expired.rows().indexOf(MemberRows::result(a.toBytes().constData()))));
+    doubleClick(expired, int(expired.rows().indexOf(
+                             SummaryRows::rowOf(MemberRows::appendResult, a.toBytes().constData()))));
     QCOMPARE(editor->cardOnScreen(), b);
     QCOMPARE(editor->lblPosizione->text(), QStringLiteral("4"));
 
@@ -366,8 +368,8 @@ void TestMemberSearch::equalRowsDeliverEveryCardTheLaterLast() {
     partnerless.show();
     QCOMPARE(partnerless.rows().size(), 1);
     editor->clearCard();
-    doubleClick(partnerless,
-                int(partnerless.rows().indexOf(MemberRows::withoutPartner(a.toBytes().constData()))));
+    doubleClick(partnerless, int(partnerless.rows().indexOf(SummaryRows::rowOf(
+                                 MemberRows::appendWithoutPartner, a.toBytes().constData()))));
     QCOMPARE(editor->cardOnScreen(), b);
     QCOMPARE(editor->lblPosizione->text(), QStringLiteral("4"));
 }
