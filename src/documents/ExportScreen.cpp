@@ -54,13 +54,7 @@ ExportScreen::ExportScreen(QWidget* parent, const Setup& setup)
     for (const Column& column : setup.columns)
         m_definition.columns.append({QString::fromUtf8(column.heading), column.exportWidth});
 
-    auto* area = new QFrame(this);
-    area->setObjectName(QStringLiteral("panSfondo"));
-    area->setGeometry(12, 12, 838, 496);
-    area->setAutoFillBackground(true);
-    QPalette white = area->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    area->setPalette(white);
+    QFrame* area = ScreenLook::whitePanel(this, QStringLiteral("panSfondo"), {12, 12, 838, 496});
 
     auto* banner = new QLabel(area);
     banner->setObjectName(QStringLiteral("imgTitolo"));

@@ -45,16 +45,7 @@ constexpr QSize kPanelSize{1010, 696};
 constexpr QSize kPhotoSize{307, 394};
 const QColor kPhotoFrame{0xE0, 0xE9, 0xF1};
 
-QWidget* whitePanel(QWidget* parent, const QString& name, const QRect& place) {
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(name);
-    panel->setGeometry(place);
-    panel->setAutoFillBackground(true);
-    QPalette p = panel->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    panel->setPalette(p);
-    return panel;
-}
+using ScreenLook::whitePanel;
 
 QWidget* filledRectangle(QWidget* parent, const QString& name, const QRect& place, const QColor& colour) {
     auto* shape = whitePanel(parent, name, place);

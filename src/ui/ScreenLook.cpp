@@ -101,6 +101,17 @@ QWidget* centredPanel(QWidget* screen, QSize size, const QString& objectName) {
     return panel;
 }
 
+QFrame* whitePanel(QWidget* parent, const QString& objectName, const QRect& place) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(objectName);
+    panel->setGeometry(place);
+    panel->setAutoFillBackground(true);
+    QPalette p = panel->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    panel->setPalette(p);
+    return panel;
+}
+
 QFrame* addFocusMark(QWidget* field, const QString& objectName, int margin) {
     auto* mark = new QFrame(field->parentWidget());
     mark->setObjectName(objectName);

@@ -32,6 +32,9 @@ void makeFixedDialog(QWidget* dialog, int width, int height, const QString& titl
 // A panel of the given size kept centred in a maximised working screen.
 QWidget* centredPanel(QWidget* screen, QSize size, const QString& objectName);
 
+// A named white panel at a fixed place.
+QFrame* whitePanel(QWidget* parent, const QString& objectName, const QRect& place);
+
 // A yellow rectangle behind `field`, visible only while the field has the focus.
 QFrame* addFocusMark(QWidget* field, const QString& objectName, int margin = 3);
 
