@@ -24,35 +24,10 @@ void ExportGridModel::fill(const std::function<void()>& produce) {
     endResetModel();
 }
 
-void ExportGridModel::reserveText(qsizetype more) {
-    if (m_text.size() + more > m_text.capacity())
-        m_text.reserve(std::max(m_text.size() + more, 2 * m_text.capacity()));
-}
-
-void ExportGridModel::appendRow(std::span<const QString> values) {
-    Q_ASSERT(qsizetype(values.size()) == m_values);
-    for (const QString& value : values) {
-        const QStringView kept = TextRules::trimmedView(value);
-        reserveText(kept.size());
-        m_text.append(kept);
-        m_ends.push_back(m_text.size());
-    }
-}
-
 void ExportGridModel::appendStoredRow(std::span<const QByteArrayView> values) {
     Q_ASSERT(qsizetype(values.size()) == m_values);
     for (const QByteArrayView value : values) {
-        const qsizetype start = m_text.size();
-        reserveText(value.size());
-        Cp1252::appendDecoded(m_text, value);
-        const QStringView decoded = QStringView(m_text).sliced(start);
-        const QStringView kept = TextRules::trimmedView(decoded);
-        if (kept.size() != decoded.size()) {
-            const qsizetype leading = kept.data() - decoded.data();
-            const qsizetype length = kept.size();
-            m_text.remove(start, leading);
-            m_text.truncate(start + length);
-        }
+        Cp1252::appendDecoded(m_text, TextRules::trimmedBytes(value));
         m_ends.push_back(m_text.size());
     }
 }

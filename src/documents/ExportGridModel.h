@@ -28,13 +28,11 @@ public:
     // `columns`: the number column first, then the value columns.
     explicit ExportGridModel(QList<Column> columns, QObject* parent = nullptr);
 
-    // Replaces every row by those `produce` appends with appendRow(). When `produce` raises, the
-    // rows appended until then stay and the exception reaches the caller.
+    // Replaces every row by those `produce` appends with appendStoredRow(). When `produce` raises,
+    // the rows appended until then stay and the exception reaches the caller.
     void fill(const std::function<void()>& produce);
-    // One value per value column, in order; each is trimmed.
-    void appendRow(std::span<const QString> values);
-    // The same from values as an archive stores them, in Windows-1252, decoded straight into the
-    // grid's text (a large archive fills without a text per value).
+    // One value per value column, in order, as an archive stores it in Windows-1252: trimmed and
+    // decoded straight into the grid's text (a large archive fills without a text per value).
     void appendStoredRow(std::span<const QByteArrayView> values);
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -49,9 +47,6 @@ public:
     QStringView value(qsizetype row, int column) const override;
 
 private:
-    // Room for `more` characters, grown by doubling.
-    void reserveText(qsizetype more);
-
     QList<Column> m_columns;
     int m_values;                      // value columns
     QString m_text;                    // every value, one after the other

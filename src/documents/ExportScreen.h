@@ -52,7 +52,7 @@ public:
 protected:
     ExportScreen(QWidget* parent, const Setup& setup);
 
-    // Appends the archive's rows to the model with appendRow(), in file order. A FileError ends
+    // Appends the archive's rows to the model with appendStoredRow(), in file order. A FileError ends
     // the filling without a message; the rows appended until then stay.
     virtual void fillRows(ExportGridModel& model) = 0;
 

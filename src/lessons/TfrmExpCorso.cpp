@@ -1,10 +1,17 @@
 #include "TfrmExpCorso.h"
 
 #include "CourseFile.h"
+#include "LessonRecord.h"
 
 #include <array>
 
 namespace {
+
+// Grid columns 1 to 9, by their place in the card: the participants are neither shown nor exported.
+constexpr std::array<std::size_t, 9> kFields = {0, 1, 2, 3, 4, 6, 7, 8, 9};
+static_assert(LessonRecord::kFields[kFields[4]].member == &TSchedaLezione::Istruttore &&
+              LessonRecord::kFields[kFields[5]].member == &TSchedaLezione::Totale &&
+              LessonRecord::kFields[kFields[8]].member == &TSchedaLezione::Confermata);
 
 constexpr std::array<ExportScreen::Column, 9> kColumns = {{
     {"colTipo", "Tipo lezione", 250, true, 300},
@@ -36,10 +43,11 @@ void TfrmExpCorso::exportCourse(QWidget* owner, const QString& courseFile) {
 
 void TfrmExpCorso::fillRows(ExportGridModel& model) {
     const CourseFile file(m_courseFile);
-    file.scan([&](qint64, const TSchedaLezione& card) {
-        const QString values[] = {card.Tipo,   card.Data,     card.OraInizio, card.OraFine,   card.Istruttore,
-                                  card.Totale, card.Location, card.Note,      card.Confermata};
-        model.appendRow(values);
+    std::array<QByteArrayView, kFields.size()> values;
+    file.scanRecords([&](qint64, const char* record) {
+        for (std::size_t i = 0; i < kFields.size(); ++i)
+            values[i] = LessonRecord::fieldBytes(record, LessonRecord::kFields[kFields[i]]);
+        model.appendStoredRow(values);
         return true;
     });
 }
