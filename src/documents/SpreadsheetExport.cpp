@@ -7,12 +7,12 @@
 #include "WaitCursor.h"
 #include "WholeFile.h"
 
-namespace SpreadsheetExport {
+namespace {
+const QString kFailure = QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
+                                        "Accertarsi che il file di Excel non sia già aperto.");
+} // namespace
 
-QString failureText() {
-    return QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
-                          "Accertarsi che il file di Excel non sia già aperto.");
-}
+namespace SpreadsheetExport {
 
 void run(QWidget* parent, const SpreadsheetDefinition& definition, const SpreadsheetRows& rows) {
     if (!Messages::confirm(parent, QStringLiteral("L'esportazione dei dati in Excel può richiedere diversi "
@@ -26,7 +26,7 @@ void run(QWidget* parent, const SpreadsheetDefinition& definition, const Spreads
         WholeFile::write(
             path, [&](const WholeFile::Writer& put) { SpreadsheetDocument::write(definition, rows, put); });
     } catch (const FileError&) {
-        Messages::plain(parent, failureText());
+        Messages::plain(parent, kFailure);
         return;
     }
 

@@ -12,6 +12,4 @@ namespace SpreadsheetExport {
 
 void run(QWidget* parent, const SpreadsheetDefinition& definition, const SpreadsheetRows& rows);
 
-QString failureText();
-
 } // namespace SpreadsheetExport
