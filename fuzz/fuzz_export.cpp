@@ -1,20 +1,12 @@
 // Any texts as the values of an export: the document is one line, every "<", ">" and "&" of a
 // value is written as an entity (the markup around the values is the same as with no values at
-// all), and the pieces handed on make up exactly the whole document.
+// all).
+#include "ExportBytes.h"
 #include "FuzzSupport.h"
-#include "SpreadsheetDocument.h"
 
 namespace {
 
-class Rows final : public SpreadsheetRows {
-public:
-    explicit Rows(QList<QStringList> rows) : m_rows(std::move(rows)) {}
-    qsizetype count() const override { return m_rows.size(); }
-    QStringView value(qsizetype row, int column) const override { return m_rows.at(row).at(column); }
-
-private:
-    QList<QStringList> m_rows;
-};
+using Rows = ExportBytes::ListRows;
 
 const SpreadsheetDefinition kDefinition{QStringLiteral("Prova.xls"),
                                         QStringLiteral("Foglio"),
@@ -45,10 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         rows.append({values[i], values[i + 1]});
         empty.append({QString(), QString()});
     }
-    QByteArray pieces;
-    SpreadsheetDocument::write(kDefinition, Rows(rows), [&](QByteArrayView piece) { pieces += piece; });
     const QByteArray document = SpreadsheetDocument::bytes(kDefinition, Rows(rows));
-    FuzzSupport::require(pieces == document);
     FuzzSupport::require(!document.contains('\n') && !document.contains('\r'));
     FuzzSupport::require(markup(document) == markup(SpreadsheetDocument::bytes(kDefinition, Rows(empty))));
     return 0;

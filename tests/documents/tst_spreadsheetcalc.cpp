@@ -1,3 +1,4 @@
+#include "ExportBytes.h"
 #include "SpreadsheetExport.h"
 #include "TestEnv.h"
 
@@ -20,15 +21,7 @@ private slots:
 
 namespace {
 
-class ListRows final : public SpreadsheetRows {
-public:
-    explicit ListRows(QList<QStringList> rows) : m_rows(std::move(rows)) {}
-    qsizetype count() const override { return m_rows.size(); }
-    QStringView value(qsizetype row, int column) const override { return m_rows.at(row).at(column); }
-
-private:
-    QList<QStringList> m_rows;
-};
+using ExportBytes::ListRows;
 
 // RFC 4180 records: quoted fields may hold commas, doubled quotes and line breaks.
 QList<QStringList> parseCsv(const QString& text) {

@@ -1,3 +1,4 @@
+#include "ExportBytes.h"
 #include "FileSizeLimit.h"
 #include "SpreadsheetDocument.h"
 #include "SpreadsheetExport.h"
@@ -31,44 +32,21 @@ private:
 
 namespace {
 
-class ListRows final : public SpreadsheetRows {
-public:
-    explicit ListRows(QList<QStringList> rows) : m_rows(std::move(rows)) {}
-    qsizetype count() const override { return m_rows.size(); }
-    QStringView value(qsizetype row, int column) const override { return m_rows.at(row).at(column); }
-
-private:
-    QList<QStringList> m_rows;
-};
+using ExportBytes::kCell;
+using ExportBytes::kTail;
+using ExportBytes::ListRows;
 
 const SpreadsheetDefinition kDefinition{
     QStringLiteral("Prova.xls"),
     QStringLiteral("Foglio è"),
     {{QStringLiteral("Nome"), 250}, {QStringLiteral("Città"), 150}, {QStringLiteral("Note"), 400}}};
 
-// Written out by hand from the format, not by the code under test.
-const QByteArray kHead = "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
-                         "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
-                         "xmlns=\"http://www.w3.org/TR/REC-html40\">"
-                         "<head>"
-                         "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
-                         "<!--[if gte mso 9]><xml>"
-                         "<x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>"
-                         "<x:Name>Foglio \xE8</x:Name>"
-                         "<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number>"
-                         "<x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes>"
-                         "<x:ProtectContents>False</x:ProtectContents>"
-                         "<x:ProtectObjects>False</x:ProtectObjects>"
-                         "<x:ProtectScenarios>False</x:ProtectScenarios>"
-                         "</x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook>"
-                         "</xml><![endif]--></head><body><table x:str>"
+const QByteArray kHead = ExportBytes::head("Foglio \xE8") +
                          "<tr>"
                          "<td style=\"text-align: left; font-weight: bold;\" width=250>Nome</td>"
                          "<td style=\"text-align: left; font-weight: bold;\" width=150>Citt\xE0</td>"
                          "<td style=\"text-align: left; font-weight: bold;\" width=400>Note</td>"
                          "</tr>";
-const QByteArray kTail = "</table></body></html>";
-const QByteArray kCell = "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">";
 
 QList<QStringList> fixtureRows() {
     return {{u"  Rossi Mario \t"_qs, u"Forlì"_qs, u"<b>Tom & Jerry</b> 5 € > 4"_qs},
@@ -131,12 +109,11 @@ void TestSpreadsheetExport::largeDocumentHandedOnInPieces() {
         QVERIFY(piece.size() < 2 * 1024 * 1024); // never the whole archive at once
         joined += piece;
     }
-    QCOMPARE(joined, SpreadsheetDocument::bytes(kDefinition, table));
-    QVERIFY(joined.startsWith(kHead) && joined.endsWith(kTail));
-    QVERIFY(!joined.contains('\n') && !joined.contains('\r'));
-    QCOMPARE(joined.count("<tr>"), 20001);
-    QVERIFY(joined.contains(kCell + "19999</td>" + kCell + "Citt\xE0</td>" + kCell + "a &amp; b</td></tr>" +
-                            kTail));
+    QByteArray expected = kHead;
+    for (int i = 0; i < 20000; ++i)
+        expected += "<tr>" + kCell + QByteArray::number(i) + "</td>" + kCell + "Citt\xE0</td>" + kCell +
+                    "a &amp; b</td></tr>";
+    QCOMPARE(joined, expected + kTail);
 }
 
 void TestSpreadsheetExport::noAtFirstQuestionWritesNothing() {

@@ -1,4 +1,5 @@
 #include "CourseFile.h"
+#include "ExportBytes.h"
 #include "LessonRecord.h"
 #include "Modal.h"
 #include "Screens.h"
@@ -37,20 +38,8 @@ namespace {
 
 const QString kExport = QStringLiteral("Archivio_Lezioni_Corso.xls");
 
-// Written by hand from the format.
-const QByteArray kHead = "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
-                         "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
-                         "xmlns=\"http://www.w3.org/TR/REC-html40\"><head>"
-                         "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
-                         "<!--[if gte mso 9]><xml><x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>"
-                         "<x:Name>Archivio Lezioni Corso</x:Name>"
-                         "<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number>"
-                         "<x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes>"
-                         "<x:ProtectContents>False</x:ProtectContents>"
-                         "<x:ProtectObjects>False</x:ProtectObjects>"
-                         "<x:ProtectScenarios>False</x:ProtectScenarios>"
-                         "</x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook>"
-                         "</xml><![endif]--></head><body><table x:str>"
+// Written by hand: the heading row of the course export.
+const QByteArray kHead = ExportBytes::head("Archivio Lezioni Corso") +
                          "<tr>"
                          "<td style=\"text-align: left; font-weight: bold;\" width=300>Tipo lezione</td>"
                          "<td style=\"text-align: left; font-weight: bold;\" width=180>Data lezione</td>"
@@ -62,8 +51,8 @@ const QByteArray kHead = "<html xmlns:o=\"urn:schemas-microsoft-com:office:offic
                          "<td style=\"text-align: left; font-weight: bold;\" width=400>Note</td>"
                          "<td style=\"text-align: left; font-weight: bold;\" width=180>Confermata</td>"
                          "</tr>";
-const QByteArray kTail = "</table></body></html>";
-const QByteArray kCell = "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">";
+using ExportBytes::kCell;
+using ExportBytes::kTail;
 
 // Stored untrimmed, as other software may write them; 40 participants.
 TSchedaLezione lesson(const QString& course, int i) {

@@ -1,4 +1,5 @@
 #include "Cp1252.h"
+#include "ExportBytes.h"
 #include "MemberCards.h"
 #include "Modal.h"
 #include "Screens.h"
@@ -77,26 +78,13 @@ const QByteArray kHeadingRow =
     "<td style=\"text-align: left; font-weight: bold;\" width=400>Note</td>"
     "</tr>";
 
-const QByteArray kHead = "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
-                         "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
-                         "xmlns=\"http://www.w3.org/TR/REC-html40\"><head>"
-                         "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
-                         "<!--[if gte mso 9]><xml><x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>"
-                         "<x:Name>Riepilogo Iscritti</x:Name>"
-                         "<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number>"
-                         "<x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes>"
-                         "<x:ProtectContents>False</x:ProtectContents>"
-                         "<x:ProtectObjects>False</x:ProtectObjects>"
-                         "<x:ProtectScenarios>False</x:ProtectScenarios>"
-                         "</x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook>"
-                         "</xml><![endif]--></head><body><table x:str>" +
-                         kHeadingRow;
-const QByteArray kTail = "</table></body></html>";
+const QByteArray kHead = ExportBytes::head("Riepilogo Iscritti") + kHeadingRow;
+using ExportBytes::kTail;
 
 QByteArray dataRow(const QList<QByteArray>& values) {
     QByteArray row = "<tr>";
     for (const QByteArray& value : values)
-        row += "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">" + value + "</td>";
+        row += ExportBytes::kCell + value + "</td>";
     return row + "</tr>";
 }
 
