@@ -210,13 +210,13 @@ struct BandItems {
     }
 
     // Where the band is cut when only the part from `from` to `from + room` fits: above the
-    // first item that would cross the cut.
+    // first item that would cross the cut (at `from` itself when the first item does not fit).
     double cutOf(double from, double room) const {
         double cut = from + room;
         for (qsizetype i = firstFrom(from); i < items.size() && items.at(i).rect.top() < cut - kEpsilon;
              ++i) {
             const QRectF& r = items.at(i).rect;
-            if (r.bottom() > cut + kEpsilon && r.top() > from + kEpsilon)
+            if (r.bottom() > cut + kEpsilon)
                 cut = r.top();
         }
         return cut;

@@ -52,6 +52,7 @@ private slots:
     void textsPrintLiterally();
     void listPrintout_data();
     void listPrintout();
+    void splitBandWhoseFirstLineDoesNotFitStartsOnTheNextPage();
     void listFooterTellsDateAndTime();
     void listFontIsFixedPitch();
     void wrappedMemoIsClippedToItsBox();
@@ -176,6 +177,26 @@ void TestPrinting::listPrintout() {
     else
         QVERIFY(qAbs(footerBandTop - (18 + bandGap)) < 0.5);
     QVERIFY(footerBox->rect.bottom() <= 200 + 1e-6);
+}
+
+void TestPrinting::splitBandWhoseFirstLineDoesNotFitStartsOnTheNextPage() {
+    ReportTemplate report(QStringLiteral("Prova"), QPageSize::A4, QPageLayout::Portrait, 10);
+    report.addBand(QStringLiteral("Alto"), 275); // 2 mm left on the first page
+    report.addBand(QStringLiteral("Dati"), 20, true);
+    ReportObject& memo = report.addMemo(QStringLiteral("Dati"), QStringLiteral("txtRighe"),
+                                        QRectF(0, 0, 100, 20), QFont(QStringLiteral("Courier New"), 8));
+    QStringList lines;
+    for (int i = 0; i < 5; ++i)
+        lines.append(QStringLiteral("riga %1").arg(i));
+    memo.setText(lines.join(u'\n'));
+    const PreparedReport& prepared = report.prepare();
+    QCOMPARE(prepared.pages.size(), 2);
+    QVERIFY(itemsOf(prepared.pages.first(), QStringLiteral("txtRighe")).isEmpty());
+    const QList<const LaidItem*> second = itemsOf(prepared.pages.last(), QStringLiteral("txtRighe"));
+    QCOMPARE(second.size(), lines.size());
+    QCOMPARE(second.first()->text, lines.first());
+    QCOMPARE(second.first()->rect.top(), 10.0);
+    QCOMPARE(prepared.texts(QStringLiteral("txtRighe")), lines);
 }
 
 void TestPrinting::listFooterTellsDateAndTime() {
