@@ -10,8 +10,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include <exception>
-
 namespace {
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text, const QRect& place,
@@ -79,7 +77,7 @@ void PrintConfirmDialog::btnStampaClick() {
             PrintService::preview(this, report);
         else
             PrintService::print(this, report);
-    } catch (const std::exception&) {
+    } catch (...) {
         Messages::warning(this,
                           (m_mode == Mode::Preview
                                ? QStringLiteral("Attenzione: la visualizzazione dell'anteprima di stampa non "

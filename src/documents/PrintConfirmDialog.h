@@ -15,8 +15,6 @@ class PrintConfirmDialog : public QDialog {
 public:
     enum class Mode { Preview, Print };
 
-    Mode mode() const { return m_mode; }
-
     QLabel* lblTitolo;
     QLabel* lblDescrizione;
     QLabel* lblPulsanti;

@@ -256,10 +256,6 @@ void ReportObject::setText(const QString& text) {
     lines = text.isEmpty() ? QStringList() : text.split(breaks);
 }
 
-QString ReportObject::text() const {
-    return lines.join(u'\n');
-}
-
 void ReportObject::clearLines() {
     lines.clear();
 }
@@ -273,7 +269,7 @@ void ReportObject::setHeightUnits(double units) {
 }
 
 void ReportObject::setPicture(const QImage& picture) {
-    image = picture.copy();
+    image = picture;
 }
 
 // ---- ReportTemplate -------------------------------------------------------------------------

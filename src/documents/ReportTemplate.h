@@ -59,7 +59,6 @@ struct ReportObject {
 
     // Text operations of a memo. A text with line breaks (CR LF, LF or CR) becomes several lines.
     void setText(const QString& text);
-    QString text() const;
     void clearLines();
     void appendLine(const QString& line);
     // Height in 1/96 inch, the unit callers size memos and bands in.

@@ -130,8 +130,8 @@ void MemberCardPrintScreen::showEvent(QShowEvent* event) {
 // The photo as the editor shows it, saved or not.
 void MemberCardPrintScreen::FormShow() {
     const auto* photo = m_editor ? m_editor->findChild<QLabel*>(QStringLiteral("imgFoto")) : nullptr;
-    const QPixmap copy = photo ? photo->pixmap().copy() : QPixmap();
-    imgLogo->setPixmap(copy.isNull() ? imgTemp->pixmap() : copy);
+    const QPixmap shown = photo ? photo->pixmap() : QPixmap();
+    imgLogo->setPixmap(shown.isNull() ? imgTemp->pixmap() : shown);
 }
 
 const PreparedReport& MemberCardPrintScreen::fillAndPrepare() {
