@@ -191,6 +191,14 @@ void SummaryListScreen::fillList() {
     setRows(std::move(found));
 }
 
+void SummaryListScreen::fillListQuietly() {
+    try {
+        fillList();
+    } catch (const std::exception&) {
+    }
+    txtTrova->setFocus();
+}
+
 void SummaryListScreen::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous())

@@ -77,6 +77,9 @@ protected:
     // Fills the list with the row of every listed record, sorted when the screen sorts, in one
     // batch. A failure part way leaves the rows found until then in the list and is raised.
     void fillList();
+    // The summaries' filling on showing: a failure part way keeps the rows found until then and
+    // says nothing; the find box takes the focus either way.
+    void fillListQuietly();
     qsizetype rowCount() const;
 
     void showEvent(QShowEvent* event) override;

@@ -54,10 +54,5 @@ void TfrmDaConfermare::deliver(qint64 position, const char* record) {
 }
 
 void TfrmDaConfermare::shown() {
-    try {
-        fillList();
-    } catch (const std::exception&) {
-        // The rows found until the failure stay; nothing is said.
-    }
-    txtTrova->setFocus();
+    fillListQuietly();
 }

@@ -47,10 +47,5 @@ void TfrmRiepSenzaPartner::deliver(qint64 position, const char* record) {
 }
 
 void TfrmRiepSenzaPartner::shown() {
-    try {
-        fillList();
-    } catch (const std::exception&) {
-        // The rows found until the failure stay; nothing is said.
-    }
-    txtTrova->setFocus();
+    fillListQuietly();
 }

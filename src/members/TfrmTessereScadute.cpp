@@ -48,10 +48,5 @@ void TfrmTessereScadute::deliver(qint64 position, const char* record) {
 
 void TfrmTessereScadute::shown() {
     m_today = Clock::today();
-    try {
-        fillList();
-    } catch (const std::exception&) {
-        // The rows found until the failure stay; nothing is said.
-    }
-    txtTrova->setFocus();
+    fillListQuietly();
 }
