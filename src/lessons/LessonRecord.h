@@ -48,6 +48,30 @@ inline constexpr std::array<Field, 10> kFields{{
     {"Confermata", 5894, 3, &TSchedaLezione::Confermata},
 }};
 
+// The fields by their place in kFields, for scans that name the fields they read.
+enum Index : std::size_t {
+    Tipo,
+    Data,
+    OraInizio,
+    OraFine,
+    Istruttore,
+    Partecipanti,
+    Totale,
+    Location,
+    Note,
+    Confermata
+};
+static_assert(kFields[Tipo].member == &TSchedaLezione::Tipo &&
+              kFields[Data].member == &TSchedaLezione::Data &&
+              kFields[OraInizio].member == &TSchedaLezione::OraInizio &&
+              kFields[OraFine].member == &TSchedaLezione::OraFine &&
+              kFields[Istruttore].member == &TSchedaLezione::Istruttore &&
+              kFields[Partecipanti].member == &TSchedaLezione::Partecipanti &&
+              kFields[Totale].member == &TSchedaLezione::Totale &&
+              kFields[Location].member == &TSchedaLezione::Location &&
+              kFields[Note].member == &TSchedaLezione::Note &&
+              kFields[Confermata].member == &TSchedaLezione::Confermata);
+
 // Each text in Windows-1252, cut to its field's size less one, then zeros to the field's end.
 QByteArray encode(const TSchedaLezione& card);
 // `bytes` holds kSize bytes. A field's value ends at its first zero byte; a field without one is
@@ -61,6 +85,12 @@ inline TSchedaLezione decode(const QByteArray& bytes) {
 QString readField(const char* bytes, const Field& field);
 // The same field as its stored bytes, without decoding them.
 QByteArrayView fieldBytes(const char* bytes, const Field& field);
+inline QString readField(const char* bytes, Index field) {
+    return readField(bytes, kFields[field]);
+}
+inline QByteArrayView fieldBytes(const char* bytes, Index field) {
+    return fieldBytes(bytes, kFields[field]);
+}
 
 // The confirmation flag: "Sì" for a ticked box, "No" otherwise. Reading it back, the trimmed value
 // "Sì" means ticked, "No" not ticked, and anything else (only other software writes it) no answer.

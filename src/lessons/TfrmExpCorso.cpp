@@ -8,10 +8,9 @@
 namespace {
 
 // Grid columns 1 to 9, by their place in the card: the participants are neither shown nor exported.
-constexpr std::array<std::size_t, 9> kFields = {0, 1, 2, 3, 4, 6, 7, 8, 9};
-static_assert(LessonRecord::kFields[kFields[4]].member == &TSchedaLezione::Istruttore &&
-              LessonRecord::kFields[kFields[5]].member == &TSchedaLezione::Totale &&
-              LessonRecord::kFields[kFields[8]].member == &TSchedaLezione::Confermata);
+using namespace LessonRecord;
+constexpr std::array<Index, 9> kExported = {Tipo,   Data,     OraInizio, OraFine,   Istruttore,
+                                            Totale, Location, Note,      Confermata};
 
 constexpr std::array<ExportScreen::Column, 9> kColumns = {{
     {"colTipo", "Tipo lezione", 250, true, 300},
@@ -43,10 +42,10 @@ void TfrmExpCorso::exportCourse(QWidget* owner, const QString& courseFile) {
 
 void TfrmExpCorso::fillRows(ExportGridModel& model) {
     const CourseFile file(m_courseFile);
-    std::array<QByteArrayView, kFields.size()> values;
+    std::array<QByteArrayView, kExported.size()> values;
     file.scanRecords([&](qint64, const char* record) {
-        for (std::size_t i = 0; i < kFields.size(); ++i)
-            values[i] = LessonRecord::fieldBytes(record, LessonRecord::kFields[kFields[i]]);
+        for (std::size_t i = 0; i < kExported.size(); ++i)
+            values[i] = fieldBytes(record, kExported[i]);
         model.appendStoredRow(values);
         return true;
     });

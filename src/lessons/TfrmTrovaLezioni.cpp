@@ -12,28 +12,19 @@
 namespace {
 QString rememberedFind;
 
-// The filter's field, by its place in the card.
-int fieldIndex(QString TSchedaLezione::*member) {
-    for (int i = 0; i < int(LessonRecord::kFields.size()); ++i)
-        if (LessonRecord::kFields[size_t(i)].member == member)
-            return i;
-    return 0;
-}
-
 QList<SearchListScreen::FilterBox> boxTable() {
     return {
         {QStringLiteral("Tipo lezione:"), QStringLiteral("txtTipo"), QStringLiteral("effTipo"),
-         fieldIndex(&TSchedaLezione::Tipo)},
+         LessonRecord::Tipo},
         {QStringLiteral("Istruttore:"), QStringLiteral("txtIstruttore"), QStringLiteral("effIstruttore"),
-         fieldIndex(&TSchedaLezione::Istruttore)},
+         LessonRecord::Istruttore},
         {QStringLiteral("Data lezione (gg/mm/aaaa):"), QStringLiteral("txtData"), QStringLiteral("effData"),
-         fieldIndex(&TSchedaLezione::Data)},
+         LessonRecord::Data},
         {QStringLiteral("Ora inizio (hh:mm):"), QStringLiteral("txtOraInizio"),
-         QStringLiteral("effOraInizio"), fieldIndex(&TSchedaLezione::OraInizio)},
+         QStringLiteral("effOraInizio"), LessonRecord::OraInizio},
         {QStringLiteral("Partecipanti:"), QStringLiteral("txtPartecipanti"),
-         QStringLiteral("effPartecipanti"), fieldIndex(&TSchedaLezione::Partecipanti)},
-        {QStringLiteral("Note:"), QStringLiteral("txtNote"), QStringLiteral("effNote"),
-         fieldIndex(&TSchedaLezione::Note)},
+         QStringLiteral("effPartecipanti"), LessonRecord::Partecipanti},
+        {QStringLiteral("Note:"), QStringLiteral("txtNote"), QStringLiteral("effNote"), LessonRecord::Note},
     };
 }
 } // namespace
@@ -74,7 +65,7 @@ bool TfrmTrovaLezioni::mayBeRow(const char* record, QStringView key) const {
 }
 
 QByteArrayView TfrmTrovaLezioni::fieldOf(const char* record, int field) const {
-    return LessonRecord::fieldBytes(record, LessonRecord::kFields[size_t(field)]);
+    return LessonRecord::fieldBytes(record, LessonRecord::Index(field));
 }
 
 void TfrmTrovaLezioni::deliver(qint64 position, const char* record) {
