@@ -381,9 +381,19 @@ void TfrmCorsi::showLessonCard(qint64 position) {
     }
 }
 
+// A participant who would not fit in the card's field is not added, so saving never cuts the list.
 void TfrmCorsi::appendParticipant(const QString& line) {
     const QString present = TextRules::trimmed(txtPartecipanti->storedText());
-    txtPartecipanti->setStoredText(present.isEmpty() ? line : present + QStringLiteral("\r\n\r\n") + line);
+    const QString added = present.isEmpty() ? line : present + QStringLiteral("\r\n\r\n") + line;
+    if (added.size() > ParticipantsMemo::kMaxStored) {
+        Messages::warning(this,
+                          QStringLiteral("Attenzione: l'elenco dei partecipanti ha raggiunto la lunghezza "
+                                         "massima di %1 caratteri.\r\n\r\n%2 non è stato aggiunto.")
+                              .arg(ParticipantsMemo::kMaxStored)
+                              .arg(line));
+        return;
+    }
+    txtPartecipanti->setStoredText(added);
 }
 
 void TfrmCorsi::navigate(CardNavigation::Move move) {

@@ -634,6 +634,23 @@ void TestLessonEditor::participantsDeliveredAndCardsShownByOtherScreens() {
              QStringLiteral("Rossi Mario (cel. 333)\r\n\r\nBianchi Lia (cel. 334)"));
     QCOMPARE(corsi->txtTotale->text(), QStringLiteral("0"));
 
+    // Up to the field's 5000 characters a participant is added; one more would be cut away on
+    // saving, so it is refused and the list stays as it was.
+    const QString full = QString(4978, u'x') + QStringLiteral("\r\n\r\nVerdi Ugo (cel. 3)");
+    QCOMPARE(full.size(), 5000);
+    corsi->txtPartecipanti->setStoredText(QString(4978, u'x'));
+    target->appendParticipant(QStringLiteral("Verdi Ugo (cel. 3)"));
+    QCOMPARE(corsi->txtPartecipanti->storedText(), full);
+    QVERIFY(env->messages.isEmpty());
+    target->appendParticipant(QStringLiteral("Neri Sara (cel. 340)"));
+    QCOMPARE(corsi->txtPartecipanti->storedText(), full);
+    QCOMPARE(env->messages.size(), 1);
+    QCOMPARE(env->messages[0].kind, Messages::Kind::Warning);
+    QCOMPARE(env->lastText(),
+             QStringLiteral("Attenzione: l'elenco dei partecipanti ha raggiunto la lunghezza "
+                            "massima di 5000 caratteri.\r\n\r\nNeri Sara (cel. 340) non è "
+                            "stato aggiunto."));
+
     writeCourse(3);
     target->showLessonCard(2);
     QCOMPARE(corsi->lblPosizione->text(), QStringLiteral("2"));
