@@ -2,7 +2,6 @@
 #include "LessonCards.h"
 #include "MemberCards.h"
 #include "Modal.h"
-#include "PrintService.h"
 #include "ProgramFolder.h"
 #include "ScreenSet.h"
 #include "Screens.h"
@@ -113,7 +112,7 @@ private slots:
     void tour();
 
 private:
-    void memberScreen(const QString& screen);
+    void memberScreen(const QString& screen, const TestEnv& env);
     void lessonScreen(const QString& screen);
     void login();
 };
@@ -122,7 +121,6 @@ void TestDamagedFiles::cleanup() {
     closeAllWindows();
     Screens::unregisterAll();
     CallerTargets::clearAll();
-    PrintService::setHandlerForTesting({});
 }
 
 void TestDamagedFiles::tour_data() {
@@ -162,7 +160,7 @@ void TestDamagedFiles::tour() {
     if (screen == "login")
         login();
     else if (files.contains(kArchive))
-        memberScreen(screen);
+        memberScreen(screen, env);
     else
         lessonScreen(screen);
     if (QTest::currentTestFailed())
@@ -177,7 +175,7 @@ void TestDamagedFiles::tour() {
 
 // Opens `screen` over the member archive from the member card editor, uses it, and checks that
 // the editor still shows and steps through the cards afterwards.
-void TestDamagedFiles::memberScreen(const QString& screen) {
+void TestDamagedFiles::memberScreen(const QString& screen, const TestEnv& env) {
     auto editor = MemberCards::openEditor();
     if (screen == "member card editor") {
         for (const char* button : {"cmdUltimo", "cmdPrimo", "cmdAvanti", "cmdIndietro"})
@@ -202,14 +200,12 @@ void TestDamagedFiles::memberScreen(const QString& screen) {
         TfrmExpTiratori::exportArchive(editor.get());
     } else if (screen == "member card printout") {
         QTest::mouseClick(editor->findChild<QWidget*>("cmdPrimo"), Qt::LeftButton);
-        int pages = 0;
-        PrintService::setHandlerForTesting(
-            [&](PrintService::Request, const PreparedReport& report) { pages = int(report.pages.size()); });
         TfrmAnteprimaTiratori preview(editor.get());
         preview.show();
         QVERIFY(QTest::qWaitForWindowExposed(&preview));
         QTest::mouseClick(preview.btnStampa, Qt::LeftButton);
-        QCOMPARE(pages, 1);
+        QCOMPARE(env.printed.size(), 1);
+        QCOMPARE(env.printed.first().report.pages.size(), 1);
     }
     QTest::mouseClick(editor->findChild<QWidget*>("cmdPrimo"), Qt::LeftButton);
     QCOMPARE(editor->lblPosizione->text(), QStringLiteral("1"));

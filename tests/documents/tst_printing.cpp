@@ -19,12 +19,6 @@
 
 namespace {
 
-// What the print service was asked to do, in place of any window or printer.
-struct Captured {
-    PrintService::Request request;
-    PreparedReport report;
-};
-
 QList<const LaidItem*> itemsOf(const LaidPage& page, const QString& name) {
     QList<const LaidItem*> found;
     for (const LaidItem& item : page.items)
@@ -63,31 +57,25 @@ private slots:
     void printDialogWritesThePdfItProposes();
 
 private:
-    std::optional<Captured> printList(const QStringList& rows);
+    std::optional<TestEnv::Printed> printList(const QStringList& rows);
 
     std::unique_ptr<TestEnv> env;
-    QList<Captured> captured;
 };
 
 void TestPrinting::init() {
     env = std::make_unique<TestEnv>();
-    captured.clear();
-    PrintService::setHandlerForTesting([this](PrintService::Request request, const PreparedReport& report) {
-        captured.append({request, report});
-    });
 }
 
 void TestPrinting::cleanup() {
-    PrintService::setHandlerForTesting({});
     closeAllWindows();
     env.reset();
 }
 
-std::optional<Captured> TestPrinting::printList(const QStringList& rows) {
+std::optional<TestEnv::Printed> TestPrinting::printList(const QStringList& rows) {
     ListPrintout::print(nullptr, QStringLiteral("Riepilogo tessere scadute"), rows);
-    if (captured.size() != 1)
+    if (env->printed.size() != 1)
         return std::nullopt;
-    return captured.takeFirst();
+    return env->printed.takeFirst();
 }
 
 void TestPrinting::findRaisesOnMissingNameOrWrongKind() {
@@ -292,7 +280,7 @@ void TestPrinting::pdfThroughThePainter() {
 }
 
 void TestPrinting::previewOpensAtFullSize() {
-    PrintService::setHandlerForTesting({});
+    PrintService::setHandlerForTesting({}); // the real preview window
     ReportTemplate report(QStringLiteral("Scheda Prova"), QPageSize::A4, QPageLayout::Portrait, 10);
     report.addBand(QStringLiteral("Pagina"), 277);
     report.addMemo(QStringLiteral("Pagina"), QStringLiteral("txtNome"), QRectF(0, 0, 50, 5), QFont(),
@@ -318,7 +306,7 @@ void TestPrinting::previewOpensAtFullSize() {
 }
 
 void TestPrinting::cancelledPrintDialogPrintsNothing() {
-    PrintService::setHandlerForTesting({});
+    PrintService::setHandlerForTesting({}); // the real print dialog
     ReportTemplate report(QStringLiteral("Scheda Prova"), QPageSize::A4, QPageLayout::Portrait, 10);
     report.addBand(QStringLiteral("Pagina"), 277);
     const QString pdf = env->file(QStringLiteral("annullata.pdf"));
@@ -336,7 +324,7 @@ void TestPrinting::cancelledPrintDialogPrintsNothing() {
 }
 
 void TestPrinting::printDialogWritesThePdfItProposes() {
-    PrintService::setHandlerForTesting({});
+    PrintService::setHandlerForTesting({}); // the real print dialog
     if (!QPrinterInfo::availablePrinterNames().isEmpty())
         QSKIP("a printer is installed: the dialog starts from it rather than from the PDF file");
     ReportTemplate report(QStringLiteral("Scheda Prova"), QPageSize::A4, QPageLayout::Portrait, 10);

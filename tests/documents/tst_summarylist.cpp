@@ -310,18 +310,13 @@ void TestSummaryList::closingEmptiesTheListAndShowingForgetsTheFindText() {
 }
 
 void TestSummaryList::stampaPrintsTheDisplayedRowsUnderTheTitle() {
-    QList<PrintService::Request> requests;
-    PreparedReport printed;
-    PrintService::setHandlerForTesting([&](PrintService::Request request, const PreparedReport& report) {
-        requests << request;
-        printed = report;
-    });
     FakeList list({"beta [x]", "#hidden", "Alfa", "gamma"});
     list.show();
     list.fill();
     QTest::mouseClick(list.btnStampa, Qt::LeftButton);
-    PrintService::setHandlerForTesting({});
-    QCOMPARE(requests, QList<PrintService::Request>{PrintService::Request::Print}); // no preview
+    QCOMPARE(env->printed.size(), 1);
+    QCOMPARE(env->printed.first().request, PrintService::Request::Print); // no preview
+    const PreparedReport& printed = env->printed.first().report;
     QCOMPARE(printed.texts(QStringLiteral("txtTitolo")), QStringList{"Prova"});
     QCOMPARE(printed.texts(QStringLiteral("txtRiepilogo")), (QStringList{"Alfa", "beta [x]", "gamma"}));
     QVERIFY(printed.texts(QStringLiteral("txtPagina"))

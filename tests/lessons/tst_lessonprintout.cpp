@@ -65,24 +65,13 @@ private slots:
     void failureIsWarnedAndTheScreenCloses();
 
 private:
-    void runScreen(const QString& tool, const QString& button);
-
     std::unique_ptr<TestEnv> env;
     std::unique_ptr<QWidget> avvio;
     std::unique_ptr<TfrmCorsi> corsi;
-    QList<std::pair<PrintService::Request, PreparedReport>> printed;
-    bool failPrinting = false;
 };
 
 void TestLessonPrintout::init() {
     env = std::make_unique<TestEnv>();
-    printed.clear();
-    failPrinting = false;
-    PrintService::setHandlerForTesting([this](PrintService::Request request, const PreparedReport& report) {
-        if (failPrinting)
-            throw ReportError(QStringLiteral("stampante guasta"));
-        printed.append({request, report});
-    });
     avvio = std::make_unique<QWidget>();
     corsi = std::make_unique<TfrmCorsi>();
     Screens::registerScreen(Screen::Avvio, avvio.get(), false);
@@ -94,26 +83,11 @@ void TestLessonPrintout::init() {
 }
 
 void TestLessonPrintout::cleanup() {
-    PrintService::setHandlerForTesting({});
     closeAllWindows();
     Screens::unregisterAll();
     corsi.reset();
     avvio.reset();
     env.reset();
-}
-
-void TestLessonPrintout::runScreen(const QString& tool, const QString& button) {
-    bool opened = false;
-    whenModal<QDialog>([&](QDialog* screen) {
-        opened = true;
-        auto* b = screen->findChild<QPushButton*>(button);
-        QVERIFY(b);
-        QTest::mouseClick(b, Qt::LeftButton);
-    });
-    QTest::mouseClick(corsi->findChild<QToolButton*>(tool), Qt::LeftButton);
-    QVERIFY(opened);
-    QVERIFY(!QApplication::activeModalWidget());
-    QVERIFY(!corsi->findChild<QDialog*>());
 }
 
 void TestLessonPrintout::screensLookAsDesigned_data() {
@@ -163,8 +137,8 @@ void TestLessonPrintout::cancelPrintsNothing_data() {
 
 void TestLessonPrintout::cancelPrintsNothing() {
     QFETCH(QString, tool);
-    runScreen(tool, QStringLiteral("btnAnnulla"));
-    QVERIFY(printed.isEmpty());
+    clickThroughDialog(corsi->findChild<QToolButton*>(tool), QStringLiteral("btnAnnulla"));
+    QVERIFY(env->printed.isEmpty());
     QVERIFY(env->messages.isEmpty());
 }
 
@@ -180,10 +154,11 @@ void TestLessonPrintout::everyValueAtItsPlace() {
     corsi->txtTotale->setText(QStringLiteral("2"));
     corsi->txtLocation->setText(QStringLiteral("Sala grande"));
     corsi->txtNote->setText(QStringLiteral("Portare scarpe da ballo"));
-    runScreen(QStringLiteral("cmdAnteprima"), QStringLiteral("btnStampa"));
-    QCOMPARE(printed.size(), 1);
-    QCOMPARE(printed.first().first, PrintService::Request::Preview);
-    const PreparedReport& report = printed.first().second;
+    clickThroughDialog(corsi->findChild<QToolButton*>(QStringLiteral("cmdAnteprima")),
+                       QStringLiteral("btnStampa"));
+    QCOMPARE(env->printed.size(), 1);
+    QCOMPARE(env->printed.first().request, PrintService::Request::Preview);
+    const PreparedReport& report = env->printed.first().report;
     QCOMPARE(report.documentName, QStringLiteral("Scheda Lezione"));
     QCOMPARE(report.pages.size(), 1);
     QCOMPARE(report.layout.orientation(), QPageLayout::Portrait);
@@ -227,10 +202,11 @@ void TestLessonPrintout::everyValueAtItsPlace() {
 }
 
 void TestLessonPrintout::newLessonPrintsDefaults() {
-    runScreen(QStringLiteral("cmdStampa"), QStringLiteral("btnStampa"));
-    QCOMPARE(printed.size(), 1);
-    QCOMPARE(printed.first().first, PrintService::Request::Print);
-    const PreparedReport& report = printed.first().second;
+    clickThroughDialog(corsi->findChild<QToolButton*>(QStringLiteral("cmdStampa")),
+                       QStringLiteral("btnStampa"));
+    QCOMPARE(env->printed.size(), 1);
+    QCOMPARE(env->printed.first().request, PrintService::Request::Print);
+    const PreparedReport& report = env->printed.first().report;
     QCOMPARE(report.texts(QStringLiteral("txtPagina")), QStringList{QStringLiteral("Lezione n. ")});
     QCOMPARE(report.texts(QStringLiteral("txtOraInizio")), QStringList{QStringLiteral("00:00")});
     QCOMPARE(report.texts(QStringLiteral("txtOraFine")), QStringList{QStringLiteral("00:00")});
@@ -249,9 +225,10 @@ void TestLessonPrintout::participantsAreClippedToTheirArea() {
                QStringLiteral("nome ").repeated(30) +
                QStringLiteral(" che continua oltre la larghezza dell'area dei partecipanti (cel. 333)");
     corsi->txtPartecipanti->setPlainText(names.join(u'\n'));
-    runScreen(QStringLiteral("cmdStampa"), QStringLiteral("btnStampa"));
-    QCOMPARE(printed.size(), 1);
-    const PreparedReport& report = printed.first().second;
+    clickThroughDialog(corsi->findChild<QToolButton*>(QStringLiteral("cmdStampa")),
+                       QStringLiteral("btnStampa"));
+    QCOMPARE(env->printed.size(), 1);
+    const PreparedReport& report = env->printed.first().report;
     QCOMPARE(report.pages.size(), 1); // no second page
     const QList<const LaidItem*> shown = lines(report, QStringLiteral("txtPartecipanti"));
     QVERIFY(shown.size() > 20);
@@ -287,9 +264,9 @@ void TestLessonPrintout::failureIsWarnedAndTheScreenCloses_data() {
 void TestLessonPrintout::failureIsWarnedAndTheScreenCloses() {
     QFETCH(QString, tool);
     QFETCH(QString, message);
-    failPrinting = true;
-    runScreen(tool, QStringLiteral("btnStampa"));
-    QVERIFY(printed.isEmpty());
+    env->failPrinting = [] { throw ReportError(QStringLiteral("stampante guasta")); };
+    clickThroughDialog(corsi->findChild<QToolButton*>(tool), QStringLiteral("btnStampa"));
+    QVERIFY(env->printed.isEmpty());
     QCOMPARE(env->messages.size(), 1);
     QCOMPARE(env->messages.first().kind, Messages::Kind::Warning);
     QCOMPARE(env->messages.first().text, message);

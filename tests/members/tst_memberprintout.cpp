@@ -90,47 +90,25 @@ private slots:
     void failureIsWarnedAndTheScreenCloses();
 
 private:
-    // Clicks the editor's button and, on the screen it opens, `button`; returns what was printed.
-    void runScreen(const char* tool, const char* button);
-
     std::unique_ptr<TestEnv> env;
     std::unique_ptr<TfrmTiratori> editor;
-    QList<std::pair<PrintService::Request, PreparedReport>> printed;
-    std::function<void()> failPrinting;
 };
 
 void TestMemberPrintout::init() {
     env = std::make_unique<TestEnv>();
-    printed.clear();
-    failPrinting = nullptr;
-    PrintService::setHandlerForTesting([this](PrintService::Request request, const PreparedReport& report) {
-        if (failPrinting)
-            failPrinting();
-        printed.append({request, report});
-    });
     editor = openEditor();
 }
 
 void TestMemberPrintout::cleanup() {
-    PrintService::setHandlerForTesting({});
     closeAllWindows();
     editor.reset();
     Screens::unregisterAll();
     env.reset();
 }
 
-void TestMemberPrintout::runScreen(const char* tool, const char* button) {
-    bool opened = false;
-    whenModal<QDialog>([&](QDialog* screen) {
-        opened = true;
-        auto* b = screen->findChild<QPushButton*>(QString::fromLatin1(button));
-        QVERIFY(b);
-        QTest::mouseClick(b, Qt::LeftButton);
-    });
-    QTest::mouseClick(editor->findChild<QToolButton*>(QString::fromLatin1(tool)), Qt::LeftButton);
-    QVERIFY(opened);
-    QVERIFY(!QApplication::activeModalWidget()); // the screen closed
-    QVERIFY(!editor->findChild<QDialog*>());     // and is gone
+// Clicks the editor's button and, on the screen it opens, `button`.
+static void runScreen(TfrmTiratori& editor, const QString& tool, const char* button) {
+    clickThroughDialog(editor.findChild<QToolButton*>(tool), QString::fromLatin1(button));
 }
 
 void TestMemberPrintout::screensLookAsDesigned_data() {
@@ -187,8 +165,8 @@ void TestMemberPrintout::cancelPrintsNothing_data() {
 
 void TestMemberPrintout::cancelPrintsNothing() {
     QFETCH(QString, tool);
-    runScreen(tool.toLatin1().constData(), "btnAnnulla");
-    QVERIFY(printed.isEmpty());
+    runScreen(*editor, tool, "btnAnnulla");
+    QVERIFY(env->printed.isEmpty());
     QVERIFY(env->messages.isEmpty());
 }
 
@@ -200,10 +178,10 @@ void TestMemberPrintout::everyValueInItsBoxTrimmedAndLiteral() {
     field(*editor, QStringLiteral("txtNote"))->setText(QString(300, u'N'));
     const QString longNote = field(*editor, QStringLiteral("txtNote"))->text();
     QVERIFY(longNote.size() > 100); // far wider than its box
-    runScreen("cmdStampa", "btnStampa");
-    QCOMPARE(printed.size(), 1);
-    QCOMPARE(printed.first().first, PrintService::Request::Print);
-    const PreparedReport& report = printed.first().second;
+    runScreen(*editor, QStringLiteral("cmdStampa"), "btnStampa");
+    QCOMPARE(env->printed.size(), 1);
+    QCOMPARE(env->printed.first().request, PrintService::Request::Print);
+    const PreparedReport& report = env->printed.first().report;
     QCOMPARE(report.documentName, QStringLiteral("Scheda Iscritto"));
     QCOMPARE(report.pages.size(), 1);
     QCOMPARE(report.layout.orientation(), QPageLayout::Portrait);
@@ -240,10 +218,10 @@ void TestMemberPrintout::everyValueInItsBoxTrimmedAndLiteral() {
 }
 
 void TestMemberPrintout::emptyCardPrintsEveryCaptionAndThePlaceholder() {
-    runScreen("cmdAnteprima", "btnStampa");
-    QCOMPARE(printed.size(), 1);
-    QCOMPARE(printed.first().first, PrintService::Request::Preview);
-    const PreparedReport& report = printed.first().second;
+    runScreen(*editor, QStringLiteral("cmdAnteprima"), "btnStampa");
+    QCOMPARE(env->printed.size(), 1);
+    QCOMPARE(env->printed.first().request, PrintService::Request::Preview);
+    const PreparedReport& report = env->printed.first().report;
     QVERIFY(report.texts(QStringLiteral("txtTiratore")).isEmpty());
     for (const Box& box : kBoxes) {
         const QString captionName = QStringLiteral("tit") + box.name.mid(3);
@@ -272,9 +250,10 @@ void TestMemberPrintout::photoNotYetSavedIsPrinted() {
     QImage wide(400, 100, QImage::Format_RGB32);
     wide.fill(Qt::green);
     editor->setMemberPhoto(wide);
-    runScreen("cmdStampa", "btnStampa");
-    QCOMPARE(printed.size(), 1);
-    const LaidItem* photo = printed.first().second.find(QStringLiteral("imgLogo"), LaidItem::Kind::Picture);
+    runScreen(*editor, QStringLiteral("cmdStampa"), "btnStampa");
+    QCOMPARE(env->printed.size(), 1);
+    const LaidItem* photo =
+        env->printed.first().report.find(QStringLiteral("imgLogo"), LaidItem::Kind::Picture);
     QVERIFY(photo);
     QCOMPARE(photo->image.pixelColor(10, 10), QColor(Qt::green));
     QCOMPARE(photo->rect.width(), 188.0);
@@ -288,10 +267,10 @@ void TestMemberPrintout::pdfOfTheCard() {
             QSKIP("pdfinfo, pdftotext and pdfimages (poppler-utils) are needed to read the PDF back");
     editor->showCard(card(3), 3);
     editor->setMemberPhoto(QImage(QSize(640, 480), QImage::Format_RGB32));
-    runScreen("cmdStampa", "btnStampa");
-    QCOMPARE(printed.size(), 1);
+    runScreen(*editor, QStringLiteral("cmdStampa"), "btnStampa");
+    QCOMPARE(env->printed.size(), 1);
     const QString pdf = env->file(QStringLiteral("Scheda Iscritto.pdf"));
-    ReportPainter::writePdf(printed.first().second, pdf);
+    ReportPainter::writePdf(env->printed.first().report, pdf);
     const auto output = [](const QString& tool, const QStringList& arguments) {
         QProcess process;
         process.start(tool, arguments);
@@ -328,9 +307,9 @@ void TestMemberPrintout::failureIsWarnedAndTheScreenCloses_data() {
 void TestMemberPrintout::failureIsWarnedAndTheScreenCloses() {
     QFETCH(QString, tool);
     QFETCH(QString, message);
-    failPrinting = [] { throw ReportError(QStringLiteral("stampante guasta")); };
-    runScreen(tool.toLatin1().constData(), "btnStampa");
-    QVERIFY(printed.isEmpty());
+    env->failPrinting = [] { throw ReportError(QStringLiteral("stampante guasta")); };
+    runScreen(*editor, tool, "btnStampa");
+    QVERIFY(env->printed.isEmpty());
     QCOMPARE(env->messages.size(), 1);
     QCOMPARE(env->messages.first().kind, Messages::Kind::Warning);
     QCOMPARE(env->messages.first().text, message);

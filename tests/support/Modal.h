@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QApplication>
+#include <QDialog>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -19,6 +21,25 @@ template <typename T> void whenModal(std::function<void(T*)> handle, bool mustOp
         else if (mustOpen)
             QTest::qFail("the expected modal dialog did not open", __FILE__, __LINE__);
     });
+}
+
+// Clicks `opener`, then the button named `button` on the modal dialog it opens, and checks that
+// the dialog closed and was deleted.
+inline void clickThroughDialog(QWidget* opener, const QString& button) {
+    QVERIFY(opener);
+    bool seen = false;
+    QPointer<QDialog> opened;
+    whenModal<QDialog>([&](QDialog* dialog) {
+        seen = true;
+        opened = dialog;
+        auto* b = dialog->findChild<QPushButton*>(button);
+        QVERIFY(b);
+        QTest::mouseClick(b, Qt::LeftButton);
+    });
+    QTest::mouseClick(opener, Qt::LeftButton);
+    QVERIFY(seen);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(!opened);
 }
 
 // Closes every top-level window, so that no modal dialog or screen leaks into the next test.

@@ -23,6 +23,12 @@ TestEnv::TestEnv() {
         return dialogAnswers.isEmpty() ? QString() : dialogAnswers.takeFirst();
     });
     TMisc::setHandlerForTesting([this](const QString& command) { opened.append(command); });
+    PrintService::setHandlerForTesting([this](PrintService::Request request, const PreparedReport& report) {
+        if (failPrinting)
+            failPrinting();
+        else
+            printed.append({request, report});
+    });
 }
 
 TestEnv::~TestEnv() {
@@ -31,6 +37,7 @@ TestEnv::~TestEnv() {
     Messages::setHandlerForTesting({});
     FileDialogs::setHandlerForTesting({});
     TMisc::setHandlerForTesting({});
+    PrintService::setHandlerForTesting({});
 }
 
 QString TestEnv::folder() const {

@@ -2,14 +2,19 @@
 
 #include "FileDialogs.h"
 #include "Messages.h"
+#include "PreparedReport.h"
+#include "PrintService.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
+
 // One test's world: a temporary program folder, a fixed clock, scripted message answers,
-// scripted file dialogs and a record of everything handed to the system's open action.
+// scripted file dialogs, a record of everything handed to the system's open action and of every
+// report handed to the print service (no preview window or print dialog opens).
 // Construct it in init() (or at the top of a test); the destructor restores every seam.
 class TestEnv {
 public:
@@ -17,6 +22,10 @@ public:
         Messages::Kind kind;
         QString title;
         QString text;
+    };
+    struct Printed {
+        PrintService::Request request;
+        PreparedReport report;
     };
 
     TestEnv();
@@ -41,6 +50,8 @@ public:
     QStringList opened;         // commands given to TMisc::Open
     QStringList dialogAnswers;  // paths the file dialogs return, in order; cancel once they run out
     QList<FileDialogs::Request> dialogRequests;
+    QList<Printed> printed;
+    std::function<void()> failPrinting; // when set, runs in place of printing: it may raise
 
     // The last message's text, or an empty string.
     QString lastText() const { return messages.isEmpty() ? QString() : messages.constLast().text; }
