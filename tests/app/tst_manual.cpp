@@ -1,7 +1,7 @@
 #include "HelpTopic.h"
+#include "PrintedReports.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -17,15 +17,12 @@ void TestManual::holdsEveryHelpPage() {
     QVERIFY2(QFile::exists(pdf), qPrintable(pdf));
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("pdftotext (Debian package poppler-utils) is not installed");
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"),
-                    {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-    QVERIFY(pdftotext.waitForFinished());
-    QCOMPARE(pdftotext.exitCode(), 0);
     // Compatibility form: the typeface's ligatures ("ﬁ") read as their letters.
-    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput())
-                             .normalized(QString::NormalizationForm_KC)
-                             .simplified();
+    const QString text =
+        pdfToolOutput(QStringLiteral("pdftotext"),
+                      {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")})
+            .normalized(QString::NormalizationForm_KC)
+            .simplified();
     QVERIFY(text.startsWith(QStringLiteral("Velvanta Guida all'utilizzo del software Indice")));
     for (HelpTopic topic : {HelpTopic::Start, HelpTopic::Members, HelpTopic::CourseArchives,
                             HelpTopic::Lessons, HelpTopic::MemberExport, HelpTopic::CourseExport}) {

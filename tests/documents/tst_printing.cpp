@@ -1,6 +1,7 @@
 #include "ListPrintout.h"
 #include "Modal.h"
 #include "PrintService.h"
+#include "PrintedReports.h"
 #include "ReportPainter.h"
 #include "ReportPreview.h"
 #include "ReportTemplate.h"
@@ -10,32 +11,13 @@
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 
 #include <memory>
 #include <optional>
 
-namespace {
-
-QList<const LaidItem*> itemsOf(const LaidPage& page, const QString& name) {
-    QList<const LaidItem*> found;
-    for (const LaidItem& item : page.items)
-        if (item.kind == LaidItem::Kind::Text && item.name == name)
-            found.append(&item);
-    return found;
-}
-
-QString run(const QString& tool, const QStringList& arguments) {
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-} // namespace
+namespace {} // namespace
 
 class TestPrinting : public QObject {
     Q_OBJECT
@@ -142,7 +124,7 @@ void TestPrinting::listPrintout() {
     QCOMPARE(report.texts(QStringLiteral("txtRiepilogo")), lines);
     double lastBottom = 0;
     for (const LaidPage& page : report.pages) {
-        const QList<const LaidItem*> listed = itemsOf(page, QStringLiteral("txtRiepilogo"));
+        const QList<const LaidItem*> listed = itemsNamed(page, QStringLiteral("txtRiepilogo"));
         for (const LaidItem* line : listed) {
             QVERIFY(line->rect.top() >= 10 - 1e-6);
             QVERIFY(line->rect.bottom() <= 200 + 1e-6);
@@ -152,7 +134,7 @@ void TestPrinting::listPrintout() {
             lastBottom = listed.last()->rect.bottom();
     }
     // The footer follows the last line, on the last page, the data band's gap between them.
-    const QList<const LaidItem*> footer = itemsOf(report.pages.last(), QStringLiteral("txtPagina"));
+    const QList<const LaidItem*> footer = itemsNamed(report.pages.last(), QStringLiteral("txtPagina"));
     QCOMPARE(footer.size(), 1);
     QCOMPARE(report.texts(QStringLiteral("txtPagina")).size(), 1);
     const double bandGap = 10 / ReportTemplate::kUnitsPerMm;
@@ -179,8 +161,8 @@ void TestPrinting::splitBandWhoseFirstLineDoesNotFitStartsOnTheNextPage() {
     memo.setText(lines.join(u'\n'));
     const PreparedReport& prepared = report.prepare();
     QCOMPARE(prepared.pages.size(), 2);
-    QVERIFY(itemsOf(prepared.pages.first(), QStringLiteral("txtRighe")).isEmpty());
-    const QList<const LaidItem*> second = itemsOf(prepared.pages.last(), QStringLiteral("txtRighe"));
+    QVERIFY(itemsNamed(prepared.pages.first(), QStringLiteral("txtRighe")).isEmpty());
+    const QList<const LaidItem*> second = itemsNamed(prepared.pages.last(), QStringLiteral("txtRighe"));
     QCOMPARE(second.size(), lines.size());
     QCOMPARE(second.first()->text, lines.first());
     QCOMPARE(second.first()->rect.top(), 10.0);
@@ -222,7 +204,8 @@ void TestPrinting::wrappedMemoIsClippedToItsBox() {
     memo.setText(names.join(QStringLiteral("\r\n")));
     const PreparedReport& prepared = report.prepare();
     QCOMPARE(prepared.pages.size(), 1);
-    const QList<const LaidItem*> lines = itemsOf(prepared.pages.first(), QStringLiteral("txtPartecipanti"));
+    const QList<const LaidItem*> lines =
+        itemsNamed(prepared.pages.first(), QStringLiteral("txtPartecipanti"));
     QVERIFY(lines.size() > 3);
     QVERIFY(lines.size() < 40);
     QVERIFY(lines.first()->text.startsWith(QStringLiteral("Partecipante numero 0")));
@@ -262,19 +245,19 @@ void TestPrinting::pdfThroughThePainter() {
     const QString pdf = env->file(QStringLiteral("lista.pdf"));
     ReportPainter::writePdf(printed->report, pdf);
 
-    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    const QString info = pdfToolOutput(QStringLiteral("pdfinfo"), {pdf});
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+4\\n"))), qPrintable(info));
     QVERIFY2(info.contains(QStringLiteral("842 x 595 pts (A4)")) ||
                  info.contains(QStringLiteral("841.89 x 595.276")),
              qPrintable(info));
     const QString text =
-        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        pdfToolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     QVERIFY(text.contains(QStringLiteral("Riepilogo tessere scadute")));
     QVERIFY(text.contains(QStringLiteral("ROSSI MARIO 000   [tessera] <b> &")));
     QVERIFY(text.contains(QStringLiteral("ROSSI MARIO 199")));
     QVERIFY(text.contains(QStringLiteral("Stampa eseguita in data 12/12/2026 alle ore ")));
     // The list's font in the file is a fixed-pitch one.
-    const QString fonts = run(QStringLiteral("pdffonts"), {pdf});
+    const QString fonts = pdfToolOutput(QStringLiteral("pdffonts"), {pdf});
     QVERIFY2(fonts.contains(QStringLiteral("LiberationMono")) || fonts.contains(QStringLiteral("Mono")),
              qPrintable(fonts));
 }
@@ -348,7 +331,7 @@ void TestPrinting::printDialogWritesThePdfItProposes() {
     QCOMPARE(shown, proposed);
     QVERIFY(QFile::exists(pdf));
     if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        QVERIFY(run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
+        QVERIFY(pdfToolOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
                     .contains(QStringLiteral("Mario Rossi")));
 }
 

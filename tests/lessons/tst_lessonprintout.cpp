@@ -1,6 +1,7 @@
 #include "Modal.h"
 #include "ParticipantsMemo.h"
 #include "PrintService.h"
+#include "PrintedReports.h"
 #include "ReportTemplate.h"
 #include "Screens.h"
 #include "TestEnv.h"
@@ -36,15 +37,6 @@ const QList<Place> kFilled = {
 };
 
 const QRectF kParticipants(13, 42, 184, 217.8);
-
-QList<const LaidItem*> lines(const PreparedReport& report, const QString& name) {
-    QList<const LaidItem*> found;
-    for (const LaidPage& page : report.pages)
-        for (const LaidItem& item : page.items)
-            if (item.kind == LaidItem::Kind::Text && item.name == name)
-                found.append(&item);
-    return found;
-}
 
 } // namespace
 
@@ -176,22 +168,22 @@ void TestLessonPrintout::everyValueAtItsPlace() {
         {QStringLiteral("txtNote"), QStringLiteral("Portare scarpe da ballo")},
     };
     for (const Place& place : kFilled) {
-        const QList<const LaidItem*> found = lines(report, place.name);
+        const QList<const LaidItem*> found = itemsNamed(report, place.name);
         QCOMPARE(found.size(), 1);
         QCOMPARE(found.first()->text, expected.value(place.name));
         QCOMPARE(found.first()->clip, place.rect);
         QVERIFY(place.rect.contains(found.first()->rect.center()));
         QCOMPARE(found.first()->font.family(), QStringLiteral("Arial"));
     }
-    QCOMPARE(lines(report, QStringLiteral("txtPagina")).first()->alignment, Qt::AlignRight);
-    QCOMPARE(lines(report, QStringLiteral("txtTotale")).first()->alignment, Qt::AlignRight);
+    QCOMPARE(itemsNamed(report, QStringLiteral("txtPagina")).first()->alignment, Qt::AlignRight);
+    QCOMPARE(itemsNamed(report, QStringLiteral("txtTotale")).first()->alignment, Qt::AlignRight);
     QCOMPARE(report.texts(QStringLiteral("titTipo")), QStringList{QStringLiteral("TIPO LEZIONE:")});
     QCOMPARE(report.texts(QStringLiteral("titTotale")), QStringList{QStringLiteral("Totale presenti:")});
     // Participants: blank lines at both ends go, the ones inside stay.
     QCOMPARE(
         report.texts(QStringLiteral("txtPartecipanti")),
         QStringList({QStringLiteral("Rossi Mario (cel. 333)"), QStringLiteral("Verdi Anna (cel. 334)")}));
-    const QList<const LaidItem*> participants = lines(report, QStringLiteral("txtPartecipanti"));
+    const QList<const LaidItem*> participants = itemsNamed(report, QStringLiteral("txtPartecipanti"));
     QVERIFY(participants.at(1)->rect.top() > participants.at(0)->rect.bottom() + 1); // an empty line between
     QCOMPARE(participants.first()->rect.top(), kParticipants.top());
     // The frame: four thin lines.
@@ -230,7 +222,7 @@ void TestLessonPrintout::participantsAreClippedToTheirArea() {
     QCOMPARE(env->printed.size(), 1);
     const PreparedReport& report = env->printed.first().report;
     QCOMPARE(report.pages.size(), 1); // no second page
-    const QList<const LaidItem*> shown = lines(report, QStringLiteral("txtPartecipanti"));
+    const QList<const LaidItem*> shown = itemsNamed(report, QStringLiteral("txtPartecipanti"));
     QVERIFY(shown.size() > 20);
     QVERIFY(shown.size() < 150);
     // The long name wraps at word boundaries onto lines of its own, nothing lost.

@@ -2,6 +2,7 @@
 #include "MemberPhoto.h"
 #include "Modal.h"
 #include "PrintService.h"
+#include "PrintedReports.h"
 #include "ReportPainter.h"
 #include "ReportTemplate.h"
 #include "Screens.h"
@@ -9,7 +10,6 @@
 #include "TfrmStampaTiratori.h"
 
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -55,15 +55,6 @@ const QList<Box> kBoxes = {
 };
 
 constexpr double kMargin = 10;
-
-QList<const LaidItem*> items(const PreparedReport& report, const QString& name, LaidItem::Kind kind) {
-    QList<const LaidItem*> found;
-    for (const LaidPage& page : report.pages)
-        for (const LaidItem& item : page.items)
-            if (item.kind == kind && item.name == name)
-                found.append(&item);
-    return found;
-}
 
 bool inside(const QRectF& inner, const QRectF& outer) {
     return inner.adjusted(0.01, 0.01, -0.01, -0.01).intersected(outer) ==
@@ -195,10 +186,10 @@ void TestMemberPrintout::everyValueInItsBoxTrimmedAndLiteral() {
 
     for (const Box& box : kBoxes) {
         const QRectF valueBox(kMargin + box.left, kMargin + box.top + 5, box.width, 6);
-        const QList<const LaidItem*> frames = items(report, box.name, LaidItem::Kind::Rectangle);
+        const QList<const LaidItem*> frames = itemsNamed(report, box.name, LaidItem::Kind::Rectangle);
         QCOMPARE(frames.size(), 1);
         QCOMPARE(frames.first()->rect, valueBox);
-        const QList<const LaidItem*> values = items(report, box.name, LaidItem::Kind::Text);
+        const QList<const LaidItem*> values = itemsNamed(report, box.name, LaidItem::Kind::Text);
         QCOMPARE(values.size(), 1); // one line, never wrapped
         const QString expected =
             box.name == QLatin1String("txtIndirizzo") ? QStringLiteral("[Via Roma] <b>1</b> & 2")
@@ -271,24 +262,18 @@ void TestMemberPrintout::pdfOfTheCard() {
     QCOMPARE(env->printed.size(), 1);
     const QString pdf = env->file(QStringLiteral("Scheda Iscritto.pdf"));
     ReportPainter::writePdf(env->printed.first().report, pdf);
-    const auto output = [](const QString& tool, const QStringList& arguments) {
-        QProcess process;
-        process.start(tool, arguments);
-        process.waitForFinished(30000);
-        return QString::fromUtf8(process.readAllStandardOutput());
-    };
-    const QString info = output(QStringLiteral("pdfinfo"), {pdf});
+    const QString info = pdfToolOutput(QStringLiteral("pdfinfo"), {pdf});
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
     QVERIFY2(info.contains(QStringLiteral("595 x 842 pts (A4)")), qPrintable(info));
     const QString text =
-        output(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        pdfToolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     for (const Box& box : kBoxes) {
         QVERIFY2(text.contains(box.caption), qPrintable(box.caption));
         QVERIFY2(text.contains(field(*editor, box.name)->text().trimmed()), qPrintable(box.name));
     }
     QVERIFY(text.contains(QStringLiteral("Socio 3")));
-    const QStringList images =
-        output(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList images = pdfToolOutput(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
+                                   .split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(images.size(), 3); // two heading lines and the photo
 }
 
