@@ -1,9 +1,15 @@
 #pragma once
 
 #include "LessonRecord.h"
+#include "Screens.h"
+#include "TfrmCorsi.h"
 
 #include <QByteArray>
+#include <QLabel>
 #include <QString>
+#include <QTest>
+
+#include <memory>
 
 // Builders of lesson cards and course files for the tests.
 namespace LessonCards {
@@ -31,6 +37,20 @@ inline QByteArray course(int cards) {
     for (int i = 1; i <= cards; ++i)
         bytes += LessonRecord::encode(lesson(i));
     return bytes;
+}
+
+// The lesson card editor on the course file `file` named `name`, handed over from `avvio` as the
+// course catalogue does; both are registered as resident screens.
+inline std::unique_ptr<TfrmCorsi> openLessonEditor(QWidget& avvio, const QString& file, const QString& name) {
+    auto corsi = std::make_unique<TfrmCorsi>();
+    Screens::registerScreen(Screen::Avvio, &avvio, false);
+    Screens::registerScreen(Screen::Corsi, corsi.get(), false);
+    corsi->lblFile->setText(file);
+    corsi->lblNome->setText(name);
+    Screens::show(Screen::Corsi);
+    if (!QTest::qWaitForWindowActive(corsi.get()))
+        qWarning("lesson card editor not active");
+    return corsi;
 }
 
 } // namespace LessonCards

@@ -79,13 +79,8 @@ static const QString kFailure =
 void TestLessonEditor::init() {
     env = std::make_unique<TestEnv>();
     avvio = std::make_unique<QWidget>();
-    corsi = std::make_unique<TfrmCorsi>();
-    Screens::registerScreen(Screen::Avvio, avvio.get(), false);
-    Screens::registerScreen(Screen::Corsi, corsi.get(), false);
-    corsi->lblFile->setText(env->file("Salsa.gym"));
-    corsi->lblNome->setText(QStringLiteral("Salsa"));
-    Screens::show(Screen::Corsi);
-    QVERIFY(QTest::qWaitForWindowActive(corsi.get()));
+    corsi = LessonCards::openLessonEditor(*avvio, env->file("Salsa.gym"), QStringLiteral("Salsa"));
+    QVERIFY(corsi->isActiveWindow());
     QTRY_VERIFY(corsi->txtTipo->hasFocus());
 }
 

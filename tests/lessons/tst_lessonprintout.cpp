@@ -1,3 +1,4 @@
+#include "LessonCards.h"
 #include "Modal.h"
 #include "ParticipantsMemo.h"
 #include "PrintService.h"
@@ -65,13 +66,9 @@ private:
 void TestLessonPrintout::init() {
     env = std::make_unique<TestEnv>();
     avvio = std::make_unique<QWidget>();
-    corsi = std::make_unique<TfrmCorsi>();
-    Screens::registerScreen(Screen::Avvio, avvio.get(), false);
-    Screens::registerScreen(Screen::Corsi, corsi.get(), false);
-    corsi->lblFile->setText(env->file("Salsa cubana.gym"));
-    corsi->lblNome->setText(QStringLiteral("Salsa cubana"));
-    Screens::show(Screen::Corsi);
-    QVERIFY(QTest::qWaitForWindowActive(corsi.get()));
+    corsi =
+        LessonCards::openLessonEditor(*avvio, env->file("Salsa cubana.gym"), QStringLiteral("Salsa cubana"));
+    QVERIFY(corsi->isActiveWindow());
 }
 
 void TestLessonPrintout::cleanup() {

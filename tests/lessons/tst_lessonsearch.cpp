@@ -1,4 +1,5 @@
 #include "CallerTargets.h"
+#include "LessonCards.h"
 #include "LessonRecord.h"
 #include "LessonRows.h"
 #include "MemberRecord.h"
@@ -93,13 +94,8 @@ private:
 void TestLessonSearch::init() {
     env = std::make_unique<TestEnv>();
     avvio = std::make_unique<QWidget>();
-    corsi = std::make_unique<TfrmCorsi>();
-    Screens::registerScreen(Screen::Avvio, avvio.get(), false);
-    Screens::registerScreen(Screen::Corsi, corsi.get(), false);
-    corsi->lblFile->setText(env->file("Salsa.gym"));
-    corsi->lblNome->setText(QStringLiteral("  Salsa cubana "));
-    Screens::show(Screen::Corsi);
-    QVERIFY(QTest::qWaitForWindowActive(corsi.get()));
+    corsi = LessonCards::openLessonEditor(*avvio, env->file("Salsa.gym"), QStringLiteral("  Salsa cubana "));
+    QVERIFY(corsi->isActiveWindow());
 }
 
 void TestLessonSearch::cleanup() {
