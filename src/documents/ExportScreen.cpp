@@ -82,10 +82,9 @@ ExportScreen::ExportScreen(QWidget* parent, const Setup& setup)
     for (int i = 0; i < int(setup.columns.size()); ++i)
         grdRecords->setColumnWidth(i + 1, setup.columns[i].gridWidth);
 
-    panInfo = new QLabel(QStringLiteral("Esportazione archivio in Microsoft Excel."), this);
-    panInfo->setObjectName(QStringLiteral("panInfo"));
-    panInfo->setGeometry(12, 516, 838, 32);
-    panInfo->setFont(ScreenLook::font(QStringLiteral("Tahoma"), 12));
+    panInfo = ScreenLook::label(this, QStringLiteral("panInfo"),
+                                QStringLiteral("Esportazione archivio in Microsoft Excel."),
+                                QRect(12, 516, 838, 32), ScreenLook::font(QStringLiteral("Tahoma"), 12));
     panInfo->setFrameShape(QFrame::Panel);
     panInfo->setFrameShadow(QFrame::Sunken);
     panInfo->setContentsMargins(8, 0, 8, 0);

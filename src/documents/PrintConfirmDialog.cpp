@@ -12,12 +12,10 @@
 
 namespace {
 
+// The screen's texts wrap and show as typed.
 QLabel* label(QWidget* parent, const QString& name, const QString& text, const QRect& place,
               const QFont& font) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setGeometry(place);
-    l->setFont(font);
+    QLabel* l = ScreenLook::label(parent, name, text, place, font);
     l->setWordWrap(true);
     l->setTextFormat(Qt::PlainText);
     return l;

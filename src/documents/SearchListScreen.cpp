@@ -21,25 +21,21 @@ SearchListScreen::SearchListScreen(QWidget* parent, const Look& look, QString& r
     panAvvio->setGeometry(panContainer->geometry());
     panContainer->hide();
 
-    lblIstruzioniFiltri = new QLabel(
+    lblIstruzioniFiltri = ScreenLook::label(
+        panAvvio, QStringLiteral("lblIstruzioniFiltri"),
         QStringLiteral("Immettere nei campi prescelti una o più parole consecutive presenti nelle schede da "
                        "trovare e premere il pulsante Cerca. Lasciare in bianco tutti gli altri campi. Per "
                        "ogni ricerca è possibile utilizzare uno o più campi contemporaneamente."),
-        panAvvio);
-    lblIstruzioniFiltri->setObjectName(QStringLiteral("lblIstruzioniFiltri"));
-    lblIstruzioniFiltri->setGeometry(16, 6, 801, 56);
+        QRect(16, 6, 801, 56), ScreenLook::font(QStringLiteral("Verdana"), 9));
     lblIstruzioniFiltri->setWordWrap(true);
-    lblIstruzioniFiltri->setFont(ScreenLook::font(QStringLiteral("Verdana"), 9));
 
     // Two columns, the first half of the cycle on the left.
     const int perColumn = int((boxes.size() + 1) / 2);
     for (int i = 0; i < boxes.size(); ++i) {
         const int x = i < perColumn ? 40 : 433;
         const int y = 76 + (i % perColumn) * 64;
-        auto* label = new QLabel(boxes[i].label, panAvvio);
-        label->setObjectName(QStringLiteral("lbl") + boxes[i].box.mid(3));
-        label->setGeometry(x, y, 360, 20);
-        label->setFont(ScreenLook::font(QStringLiteral("Verdana"), 9, true));
+        ScreenLook::label(panAvvio, QStringLiteral("lbl") + boxes[i].box.mid(3), boxes[i].label,
+                          QRect(x, y, 360, 20), ScreenLook::font(QStringLiteral("Verdana"), 9, true));
         auto* box = new QLineEdit(panAvvio);
         box->setObjectName(boxes[i].box);
         box->setGeometry(x, y + 22, 360, 26);
@@ -50,11 +46,10 @@ SearchListScreen::SearchListScreen(QWidget* parent, const Look& look, QString& r
         m_fields.append(boxes[i].field);
     }
 
-    lblAttendere = new QLabel(QStringLiteral("Ricerca schede in corso. Attendere..."), panAvvio);
-    lblAttendere->setObjectName(QStringLiteral("lblAttendere"));
-    lblAttendere->setGeometry(16, 430, 801, 22);
+    lblAttendere = ScreenLook::label(
+        panAvvio, QStringLiteral("lblAttendere"), QStringLiteral("Ricerca schede in corso. Attendere..."),
+        QRect(16, 430, 801, 22), ScreenLook::font(QStringLiteral("Verdana"), 10, true));
     lblAttendere->setAlignment(Qt::AlignCenter);
-    lblAttendere->setFont(ScreenLook::font(QStringLiteral("Verdana"), 10, true));
     lblAttendere->hide();
 
     lblConta = new QLabel(QStringLiteral("0"), panAvvio);

@@ -79,22 +79,19 @@ SummaryListScreen::SummaryListScreen(QWidget* parent, const Look& look, QString&
     panContainer->setObjectName(QStringLiteral("panContainer"));
     panContainer->setGeometry(14, 15, 833, 529);
 
-    lblTitolo = new QLabel(look.banner, panContainer);
-    lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
-    lblTitolo->setGeometry(16, 6, 801, 32);
+    lblTitolo =
+        ScreenLook::label(panContainer, QStringLiteral("lblTitolo"), look.banner, QRect(16, 6, 801, 32),
+                          ScreenLook::font(QStringLiteral("Verdana"), 14, true));
     lblTitolo->setAlignment(Qt::AlignCenter);
-    lblTitolo->setFont(ScreenLook::font(QStringLiteral("Verdana"), 14, true));
     lblTitolo->setStyleSheet(QStringLiteral("color: white; background-color: #00008B;"));
 
-    lblIstruzioni = new QLabel(
+    lblIstruzioni = ScreenLook::label(
+        panContainer, QStringLiteral("lblIstruzioni"),
         QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco da cercare e "
                        "premere il pulsante Trova. Per spostarsi sulla voce successiva contenente la stessa "
                        "chiave di ricerca, fare di nuovo clic su Trova."),
-        panContainer);
-    lblIstruzioni->setObjectName(QStringLiteral("lblIstruzioni"));
-    lblIstruzioni->setGeometry(16, 44, 801, 44);
+        QRect(16, 44, 801, 44), ScreenLook::font(QStringLiteral("Verdana"), 9));
     lblIstruzioni->setWordWrap(true);
-    lblIstruzioni->setFont(ScreenLook::font(QStringLiteral("Verdana"), 9));
 
     txtTrova = new QLineEdit(panContainer);
     txtTrova->setObjectName(QStringLiteral("txtTrova"));
@@ -115,24 +112,22 @@ SummaryListScreen::SummaryListScreen(QWidget* parent, const Look& look, QString&
     lstRecords->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     lstRecords->viewport()->installEventFilter(this);
 
-    lblRigo03 =
-        new QLabel(look.kind == Kind::Search
-                       ? QStringLiteral("Fare doppio clic sulla voce in elenco per richiamare la scheda")
-                       : QStringLiteral("Fare doppio clic su una voce in elenco per richiamare la scheda"),
-                   panContainer);
-    lblRigo03->setObjectName(QStringLiteral("lblRigo03"));
-    lblRigo03->setGeometry(16, 412, 801, 20);
+    lblRigo03 = ScreenLook::label(
+        panContainer, QStringLiteral("lblRigo03"),
+        look.kind == Kind::Search
+            ? QStringLiteral("Fare doppio clic sulla voce in elenco per richiamare la scheda")
+            : QStringLiteral("Fare doppio clic su una voce in elenco per richiamare la scheda"),
+        QRect(16, 412, 801, 20), ScreenLook::font(QStringLiteral("Verdana"), 9, true));
     lblRigo03->setAlignment(Qt::AlignCenter);
-    lblRigo03->setFont(ScreenLook::font(QStringLiteral("Verdana"), 9, true));
     colour(lblRigo03, kCrimson);
 
     lblTrovate = nullptr;
     if (look.kind == Kind::Search) {
-        lblTrovate = new QLabel(QStringLiteral("Il presente riepilogo contiene 0 schede"), panContainer);
-        lblTrovate->setObjectName(QStringLiteral("lblTrovate"));
-        lblTrovate->setGeometry(16, 436, 801, 20);
+        lblTrovate =
+            ScreenLook::label(panContainer, QStringLiteral("lblTrovate"),
+                              QStringLiteral("Il presente riepilogo contiene 0 schede"),
+                              QRect(16, 436, 801, 20), ScreenLook::font(QStringLiteral("Verdana"), 9, true));
         lblTrovate->setAlignment(Qt::AlignCenter);
-        lblTrovate->setFont(ScreenLook::font(QStringLiteral("Verdana"), 9, true));
         colour(lblTrovate, kDarkCyan);
     }
 

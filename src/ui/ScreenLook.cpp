@@ -151,6 +151,15 @@ QPushButton* pushButton(QWidget* parent, const QString& objectName, const QStrin
     return b;
 }
 
+QLabel* label(QWidget* parent, const QString& objectName, const QString& text, const QRect& place,
+              const QFont& font) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(objectName);
+    l->setGeometry(place);
+    l->setFont(font);
+    return l;
+}
+
 QFont font(const QString& family, int pointSize, bool bold) {
     QFont f(family, pointSize);
     f.setBold(bold);

@@ -46,6 +46,10 @@ void linkPictureTo(ClickableLabel* picture, ClickableLabel* link);
 // A named push button at a fixed place that never takes Enter as a default button.
 QPushButton* pushButton(QWidget* parent, const QString& objectName, const QString& text, const QRect& place);
 
+// A named label at a fixed place in that font.
+QLabel* label(QWidget* parent, const QString& objectName, const QString& text, const QRect& place,
+              const QFont& font);
+
 // Fonts by the names the screens give; fontconfig substitutes where a family is missing.
 QFont font(const QString& family, int pointSize, bool bold = false);
 // The fixed-pitch font of the list rows.
