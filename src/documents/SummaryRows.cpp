@@ -45,10 +45,6 @@ void RowWriter::trimmed(QByteArrayView stored) {
     Cp1252::decodeTo(room(text.size()), text);
 }
 
-void appendFitted(QString& row, QByteArrayView stored, int width) {
-    RowWriter(row).fitted(stored, width);
-}
-
 bool fittedMayLead(QStringView key, QByteArrayView stored, int width) {
     const QByteArrayView trimmed = trimmedBytes(stored);
     const QByteArrayView text = trimmed.first(std::min<qsizetype>(trimmed.size(), width));

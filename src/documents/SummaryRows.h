@@ -45,16 +45,6 @@ private:
     qsizetype m_size = 0;
 };
 
-// One fitted value appended to `row`.
-void appendFitted(QString& row, QByteArrayView stored, int width);
-
-// The row a row builder makes of a raw record, on its own.
-inline QString rowOf(void (*append)(const char* record, QString& row), const char* record) {
-    QString row;
-    append(record, row);
-    return row;
-}
-
 // Whether a row that begins with `stored` fitted to `width` can, trimmed, be `key` (a trimmed
 // row): false only when its first characters already differ, so a lookup skips building rows
 // that cannot match. A value blank to the width decides nothing.

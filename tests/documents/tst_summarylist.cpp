@@ -116,7 +116,7 @@ void TestSummaryList::fittedWidth() {
     QFETCH(int, width);
     QFETCH(QString, expected);
     QString row = QStringLiteral("|");
-    SummaryRows::appendFitted(row, Cp1252::encode(value), width);
+    SummaryRows::RowWriter(row).fitted(Cp1252::encode(value), width);
     QCOMPARE(row, QStringLiteral("|") + expected);
 }
 

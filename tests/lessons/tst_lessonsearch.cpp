@@ -5,6 +5,7 @@
 #include "MemberRecord.h"
 #include "Modal.h"
 #include "ParticipantsMemo.h"
+#include "RecordRows.h"
 #include "Screens.h"
 #include "SummaryRows.h"
 #include "TestEnv.h"
@@ -136,7 +137,7 @@ void TestLessonSearch::lessonRow() {
     QFETCH(TSchedaLezione, card);
     QFETCH(QString, row);
     const QByteArray bytes = LessonRecord::encode(card);
-    const QString built = SummaryRows::rowOf(LessonRows::appendRow, bytes.constData());
+    const QString built = rowOf(LessonRows::appendRow, bytes.constData());
     QCOMPARE(built, row);
     QCOMPARE(built.indexOf(QStringLiteral("Tot. presenti: ")) + 1, 133 + 2);
 }

@@ -3,6 +3,7 @@
 #include "MemberCards.h"
 #include "MemberRows.h"
 #include "Modal.h"
+#include "RecordRows.h"
 #include "Screens.h"
 #include "SummaryRows.h"
 #include "TfrmRiepSenzaPartner.h"
@@ -138,8 +139,8 @@ void TestMemberSearch::rows() {
     QFETCH(QString, result);
     QFETCH(QString, partnerless);
     const QByteArray bytes = card.toBytes();
-    QCOMPARE(SummaryRows::rowOf(MemberRows::appendResult, bytes.constData()), result);
-    QCOMPARE(SummaryRows::rowOf(MemberRows::appendWithoutPartner, bytes.constData()), partnerless);
+    QCOMPARE(rowOf(MemberRows::appendResult, bytes.constData()), result);
+    QCOMPARE(rowOf(MemberRows::appendWithoutPartner, bytes.constData()), partnerless);
 }
 
 void TestMemberSearch::filters_data() {
@@ -358,8 +359,8 @@ void TestMemberSearch::equalRowsDeliverEveryCardTheLaterLast() {
     env->setNow(QDateTime(QDate(2027, 1, 1), QTime(9, 0)));
     expired.show();
     QCOMPARE(expired.rows().size(), 4);
-    doubleClick(expired, int(expired.rows().indexOf(
-                             SummaryRows::rowOf(MemberRows::appendResult, a.toBytes().constData()))));
+    doubleClick(expired,
+                int(expired.rows().indexOf(rowOf(MemberRows::appendResult, a.toBytes().constData()))));
     QCOMPARE(editor->cardOnScreen(), b);
     QCOMPARE(editor->lblPosizione->text(), QStringLiteral("4"));
 
@@ -368,8 +369,8 @@ void TestMemberSearch::equalRowsDeliverEveryCardTheLaterLast() {
     partnerless.show();
     QCOMPARE(partnerless.rows().size(), 1);
     editor->clearCard();
-    doubleClick(partnerless, int(partnerless.rows().indexOf(SummaryRows::rowOf(
-                                 MemberRows::appendWithoutPartner, a.toBytes().constData()))));
+    doubleClick(partnerless, int(partnerless.rows().indexOf(
+                                 rowOf(MemberRows::appendWithoutPartner, a.toBytes().constData()))));
     QCOMPARE(editor->cardOnScreen(), b);
     QCOMPARE(editor->lblPosizione->text(), QStringLiteral("4"));
 }
