@@ -2,13 +2,13 @@
 
 #include "ArchiveTexts.h"
 #include "Cp1252.h"
+#include "FieldRules.h"
 #include "FileError.h"
 #include "Messages.h"
 #include "ScreenLook.h"
 #include "SummaryRows.h"
 #include "TextRules.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,7 +40,6 @@ SearchListScreen::SearchListScreen(QWidget* parent, const Look& look, QString& r
         box->setObjectName(boxes[i].box);
         box->setGeometry(x, y + 22, 360, 26);
         box->setFont(ScreenLook::font(QStringLiteral("Verdana"), 10));
-        box->installEventFilter(this);
         ScreenLook::addFocusMark(box, boxes[i].highlight);
         m_boxes.append(box);
         m_fields.append(boxes[i].field);
@@ -64,6 +63,11 @@ SearchListScreen::SearchListScreen(QWidget* parent, const Look& look, QString& r
     btnAnnulla = ScreenLook::pushButton(panAvvio, QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"),
                                         {702, 478, 115, 34});
 
+    // Enter moves through the boxes in their keyboard order, from the last back to the first.
+    std::vector<FieldRules::Rule> rules(m_boxes.size());
+    for (int i = 0; i < m_boxes.size(); ++i)
+        rules[size_t(i)].field = m_boxes[i];
+    new FieldRules(this, FieldRules::enterInOrder(std::move(rules)));
     for (int i = 0; i + 1 < m_boxes.size(); ++i)
         setTabOrder(m_boxes[i], m_boxes[i + 1]);
     setTabOrder(m_boxes.constLast(), btnCerca);
@@ -88,18 +92,6 @@ void SearchListScreen::shown() {
 
 void SearchListScreen::closing() {
     lblAttendere->hide();
-}
-
-bool SearchListScreen::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        const qsizetype i = m_boxes.indexOf(qobject_cast<QLineEdit*>(watched));
-        if (i >= 0 && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-            m_boxes[(i + 1) % m_boxes.size()]->setFocus();
-            return true;
-        }
-    }
-    return SummaryListScreen::eventFilter(watched, event);
 }
 
 void SearchListScreen::btnCercaClick() {

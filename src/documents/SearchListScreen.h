@@ -40,7 +40,6 @@ protected:
     bool lists(const char* record) const override;
     void shown() override;
     void closing() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Filter {

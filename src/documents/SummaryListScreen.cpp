@@ -1,5 +1,6 @@
 #include "SummaryListScreen.h"
 
+#include "FieldRules.h"
 #include "FileError.h"
 #include "ListPrintout.h"
 #include "Messages.h"
@@ -9,7 +10,6 @@
 
 #include <QAbstractListModel>
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -97,10 +97,13 @@ SummaryListScreen::SummaryListScreen(QWidget* parent, const Look& look, QString&
     txtTrova->setObjectName(QStringLiteral("txtTrova"));
     txtTrova->setGeometry(16, 96, 560, 28);
     txtTrova->setFont(ScreenLook::font(QStringLiteral("Verdana"), 10, true));
-    txtTrova->installEventFilter(this);
 
     btnTrova = ScreenLook::pushButton(panContainer, QStringLiteral("btnTrova"), QStringLiteral("Trova"),
                                       {586, 94, 110, 32});
+    FieldRules::Rule find;
+    find.field = txtTrova;
+    find.enter = btnTrova;
+    new FieldRules(this, {find});
 
     lstRecords = new QListView(panContainer);
     lstRecords->setObjectName(QStringLiteral("lstRecords"));
@@ -210,13 +213,6 @@ void SummaryListScreen::done(int result) {
 }
 
 bool SummaryListScreen::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txtTrova && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            btnTrova->setFocus();
-            return true;
-        }
-    }
     if (watched == lstRecords->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         lstRecordsDblClick();
         return true;
