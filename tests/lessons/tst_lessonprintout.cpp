@@ -102,17 +102,8 @@ void TestLessonPrintout::screensLookAsDesigned() {
     bool seen = false;
     whenModal<QDialog>([&](QDialog* screen) {
         seen = true;
-        QCOMPARE(screen->objectName(), screenName);
-        QCOMPARE(screen->windowTitle(), caption);
-        QCOMPARE(screen->size(), QSize(362, 287));
-        auto* cancel = screen->findChild<QPushButton*>(QStringLiteral("btnAnnulla"));
-        auto* main = screen->findChild<QPushButton*>(QStringLiteral("btnStampa"));
-        QVERIFY(cancel && main);
-        QCOMPARE(cancel->text(), QStringLiteral("Annulla"));
-        QCOMPARE(main->text(), mainButton);
-        QVERIFY(cancel->x() < main->x());
-        QVERIFY(screen->rect().contains(main->geometry()));
-        cancel->click();
+        checkPrintScreen(screen, screenName, caption, QSize(362, 287), mainButton);
+        screen->reject();
     });
     QTest::mouseClick(corsi->findChild<QToolButton*>(tool), Qt::LeftButton);
     QVERIFY(seen);

@@ -125,24 +125,12 @@ void TestMemberPrintout::screensLookAsDesigned() {
     bool seen = false;
     whenModal<QDialog>([&](QDialog* screen) {
         seen = true;
-        QCOMPARE(screen->objectName(), screenName);
-        QCOMPARE(screen->windowTitle(), caption);
-        QCOMPARE(screen->size(), QSize(364, 287));
-        QVERIFY(!(screen->windowFlags() & Qt::WindowCloseButtonHint));
-        auto* cancel = screen->findChild<QPushButton*>(QStringLiteral("btnAnnulla"));
-        auto* main = screen->findChild<QPushButton*>(QStringLiteral("btnStampa"));
-        QVERIFY(cancel && main);
-        QCOMPARE(cancel->text(), QStringLiteral("Annulla"));
-        QCOMPARE(main->text(), mainButton);
-        QCOMPARE(cancel->size(), QSize(145, 28));
-        QCOMPARE(main->size(), QSize(145, 28));
-        QVERIFY(cancel->x() < main->x());
-        QVERIFY(screen->rect().contains(main->geometry()));
+        checkPrintScreen(screen, screenName, caption, QSize(364, 287), mainButton);
         auto* logo = screen->findChild<QLabel*>(QStringLiteral("imgLogo"));
         auto* temp = screen->findChild<QLabel*>(QStringLiteral("imgTemp"));
         QVERIFY(logo && temp && !logo->isVisible() && !temp->isVisible());
         QCOMPARE(temp->pixmap().size(), QSize(297, 184));
-        cancel->click();
+        screen->reject();
     });
     QTest::mouseClick(editor->findChild<QToolButton*>(tool), Qt::LeftButton);
     QVERIFY(seen);

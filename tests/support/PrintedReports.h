@@ -2,8 +2,11 @@
 
 #include "PreparedReport.h"
 
+#include <QDialog>
 #include <QProcess>
+#include <QPushButton>
 #include <QStringList>
+#include <QTest>
 
 // The laid-out items of that name and kind on one page, in printing order.
 inline QList<const LaidItem*> itemsNamed(const LaidPage& page, const QString& name,
@@ -32,4 +35,23 @@ inline QString pdfToolOutput(const QString& tool, const QStringList& arguments) 
         process.exitCode() != 0)
         return {};
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The screen in front of a card printout: its name, caption and size, no close button, Annulla on
+// the left and the main button with its caption on the right, both 145 x 28.
+inline void checkPrintScreen(const QDialog* screen, const QString& name, const QString& caption, QSize size,
+                             const QString& mainButton) {
+    QCOMPARE(screen->objectName(), name);
+    QCOMPARE(screen->windowTitle(), caption);
+    QCOMPARE(screen->size(), size);
+    QVERIFY(!(screen->windowFlags() & Qt::WindowCloseButtonHint));
+    auto* cancel = screen->findChild<QPushButton*>(QStringLiteral("btnAnnulla"));
+    auto* main = screen->findChild<QPushButton*>(QStringLiteral("btnStampa"));
+    QVERIFY(cancel && main);
+    QCOMPARE(cancel->text(), QStringLiteral("Annulla"));
+    QCOMPARE(main->text(), mainButton);
+    QCOMPARE(cancel->size(), QSize(145, 28));
+    QCOMPARE(main->size(), QSize(145, 28));
+    QVERIFY(cancel->x() < main->x());
+    QVERIFY(screen->rect().contains(main->geometry()));
 }
