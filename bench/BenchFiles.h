@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Formats.h"
 #include "LessonRecord.h"
 #include "MemberArchive.h"
 #include "MemberRecord.h"
@@ -37,7 +38,7 @@ inline qint64 plainRead(const QString& path) {
 
 // A program folder (with its trailing separator) holding a member archive of `cards` cards, card
 // i made by `card`; written at the first call for that size.
-inline QString memberFolder(qint64 cards, const std::function<MemberRecord(qint64 i)>& card) {
+inline QString memberFolder(qint64 cards, const std::function<TSchedaIscritto(qint64 i)>& card) {
     const QString dir = folder().filePath(QStringLiteral("members_%1").arg(cards)) + u'/';
     const QString path = dir + MemberArchive::fileName();
     if (QFile::exists(path))
@@ -47,7 +48,7 @@ inline QString memberFolder(qint64 cards, const std::function<MemberRecord(qint6
     if (!file.open(QIODevice::WriteOnly))
         return {};
     for (qint64 i = 0; i < cards; ++i)
-        file.write(card(i).toBytes());
+        file.write(MemberRecord::encode(card(i)));
     return dir;
 }
 
@@ -73,6 +74,7 @@ inline QString courseFile(qint64 lessons, const std::function<TSchedaLezione(qin
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                                  \
             qputenv("QT_QPA_PLATFORM", "offscreen");                                                         \
         QApplication app(argc, argv);                                                                        \
+        Formats::applyProcessWide();                                                                         \
         benchmark::Initialize(&argc, argv);                                                                  \
         benchmark::RunSpecifiedBenchmarks();                                                                 \
         benchmark::Shutdown();                                                                               \

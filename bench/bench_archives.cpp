@@ -16,7 +16,7 @@ using BenchFiles::plainRead;
 
 QString memberFolder(qint64 cards) {
     return BenchFiles::memberFolder(cards, [](qint64 i) {
-        MemberRecord card;
+        TSchedaIscritto card;
         card.setValue(MemberRecord::Tiratore, QStringLiteral("Rossi Maria %1").arg(i));
         card.setValue(MemberRecord::Studio, QStringLiteral("Salsa, bachata e tango argentino"));
         card.setValue(MemberRecord::Cel, QStringLiteral("3331234567"));
@@ -50,7 +50,7 @@ void BM_MemberScanDecodeAll(benchmark::State& state) {
     for (auto _ : state) {
         const MemberArchive archive;
         qint64 n = 0;
-        archive.scan([&](qint64, const MemberRecord& card) {
+        archive.scan([&](qint64, const TSchedaIscritto& card) {
             n += card.value(MemberRecord::Tiratore).size();
             return true;
         });

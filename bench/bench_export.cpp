@@ -31,7 +31,7 @@ using BenchFiles::folder;
 // A folder per size, holding Archivio_Iscritti.pro with that many complete cards.
 QString memberFolder(qint64 cards) {
     return BenchFiles::memberFolder(cards, [](qint64 i) {
-        MemberRecord card;
+        TSchedaIscritto card;
         const std::pair<MemberRecord::Field, QString> values[] = {
             {MemberRecord::DataNasc, u"14/02/1990"_qs},
             {MemberRecord::Cittadinanza, u"Italiana"_qs},
@@ -69,7 +69,7 @@ void BM_DecodeCards(benchmark::State& state) {
     ProgramFolder::setPathForTesting(memberFolder(state.range(0)));
     for (auto _ : state) {
         qint64 n = 0;
-        MemberArchive().scan([&](qint64, const MemberRecord& record) {
+        MemberArchive().scan([&](qint64, const TSchedaIscritto& record) {
             n += record.value(MemberRecord::Note).size();
             return true;
         });

@@ -26,7 +26,7 @@ using BenchFiles::plainRead;
 // One card in a hundred is a "Bianchi"; the rest are "Rossi", each name different.
 QString memberFolder(qint64 cards) {
     return BenchFiles::memberFolder(cards, [cards](qint64 i) {
-        MemberRecord card;
+        TSchedaIscritto card;
         const QString surname = i % 100 == 0 ? QStringLiteral("Bianchi") : QStringLiteral("Rossi");
         card.setValue(MemberRecord::Tiratore,
                       QStringLiteral("%1 Maria %2").arg(surname).arg((i * 7919) % cards));
@@ -123,7 +123,7 @@ void lessonSearch(benchmark::State& state, const QString& filter) {
     qint64 rows = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto screen = std::make_unique<TfrmTrovaLezioni>(&editor);
+        auto screen = std::make_unique<TfrmTrovaLezioni>(&editor, editor.courseFilePath());
         screen->txtIstruttore->setText(filter);
         state.ResumeTiming();
         screen->btnCerca->click();
@@ -145,7 +145,7 @@ void BM_LessonSearchOnePercent(benchmark::State& state) {
 
 void BM_LessonLookup(benchmark::State& state) {
     TfrmCorsi& editor = lessonEditor(courseFile(state.range(0)));
-    TfrmTrovaLezioni screen(&editor);
+    TfrmTrovaLezioni screen(&editor, editor.courseFilePath());
     screen.txtIstruttore->setText(QStringLiteral("bianchi"));
     screen.btnCerca->click();
     const QString row = screen.rows().value(0);

@@ -4,6 +4,7 @@
 // window's expose event inside this process; the Process ones time whole runs of startupprobe,
 // from launch until its window is on the screen and it has ended. Read the figures as ratios
 // within one run, on the platform you care about (QT_QPA_PLATFORM=xcb under a display).
+#include "Formats.h"
 #include "ScreenSet.h"
 #include "TfrmPassword.h"
 
@@ -108,6 +109,7 @@ BENCHMARK(BM_LoginWindowAllBefore)->UseManualTime()->Unit(benchmark::kMillisecon
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    Formats::applyProcessWide();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

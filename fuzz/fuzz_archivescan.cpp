@@ -9,9 +9,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
         MemberArchive archive;
         qint64 visited = 0;
-        archive.scan([&](qint64 position, const MemberRecord& card) {
+        archive.scan([&](qint64 position, const TSchedaIscritto& card) {
             FuzzSupport::require(position == ++visited);
-            FuzzSupport::require(archive.read(position).toBytes() == card.toBytes());
+            FuzzSupport::require(archive.MemberRecord::encode(read(position)) == MemberRecord::encode(card));
             return true;
         });
         FuzzSupport::require(visited == qint64(size) / MemberRecord::kSize);

@@ -110,7 +110,7 @@ void writeSchool() {
     MemberArchive archive;
     int n = 0;
     for (const Member& m : kMembers) {
-        MemberRecord r;
+        TSchedaIscritto r;
         r.setValue(MemberRecord::Tiratore, QString::fromUtf8(m.name));
         r.setValue(MemberRecord::Sesso, QString::fromUtf8(m.sex));
         r.setValue(MemberRecord::DataNasc, QString::fromUtf8(m.born));
@@ -210,7 +210,7 @@ int main(int argc, char** argv) {
 
     TfrmTiratori* tiratori = screens.tiratori();
     Screens::handOver(screens.avvio(), Screen::Tiratori);
-    tiratori->showMemberCard(1);
+    tiratori->cmdPrimo->click();
     saveResident(tiratori, QStringLiteral("tiratori"));
 
     whenShown<TfrmTrovaTiratori>([&] { TfrmTrovaTiratori::open(tiratori, QStringLiteral("tiratori")); },
@@ -245,7 +245,7 @@ int main(int argc, char** argv) {
     corsi->lblFile->setText(ProgramFolder::file(QStringLiteral("Salsa e bachata.gym")));
     corsi->lblNome->setText(QStringLiteral("Salsa e bachata"));
     Screens::handOver(tiratori, Screen::Corsi);
-    corsi->showLessonCard(1);
+    corsi->cmdPrimo->click();
     saveResident(corsi, QStringLiteral("lezioni"));
 
     if (all) {
@@ -274,10 +274,11 @@ int main(int argc, char** argv) {
                                       [](auto* s) { save(s, QStringLiteral("scadute")); });
         whenShown<TfrmRiepSenzaPartner>([&] { TfrmRiepSenzaPartner::open(tiratori); },
                                         [](auto* s) { save(s, QStringLiteral("senzapartner")); });
-        whenShown<TfrmTrovaLezioni>([&] { TfrmTrovaLezioni::open(corsi); },
+        whenShown<TfrmTrovaLezioni>([&] { TfrmTrovaLezioni::open(corsi, corsi->courseFilePath()); },
                                     [](auto* s) { save(s, QStringLiteral("trovalezioni")); });
-        whenShown<TfrmDaConfermare>([&] { TfrmDaConfermare::open(corsi); },
-                                    [](auto* s) { save(s, QStringLiteral("daconfermare")); });
+        whenShown<TfrmDaConfermare>(
+            [&] { TfrmDaConfermare::open(corsi, corsi->courseFilePath(), corsi->courseName()); },
+            [](auto* s) { save(s, QStringLiteral("daconfermare")); });
         TfrmStampaLezione stampa(corsi);
         saveDialog(&stampa, QStringLiteral("stampa-lezione"));
         saveResident(screens.creaCatalogo(), QStringLiteral("creacatalogo"));

@@ -1,7 +1,6 @@
 #include "ScreenSet.h"
 
 #include "CallerTargets.h"
-#include "Formats.h"
 #include "Screens.h"
 #include "TfrmApriCatalogo.h"
 #include "TfrmAvvio.h"
@@ -60,7 +59,6 @@ private:
 } // namespace
 
 ScreenSet::ScreenSet(Build build) {
-    Formats::applyProcessWide();
     // Creation order of the screen table: login, start, course list, change password, lesson
     // editor, create course, member editor.
     m_password = std::make_unique<TfrmPassword>();

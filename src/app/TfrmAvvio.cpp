@@ -1,7 +1,6 @@
 #include "TfrmAvvio.h"
 
 #include "ClickableLabel.h"
-#include "Formats.h"
 #include "Maker.h"
 #include "ScreenLook.h"
 #include "Screens.h"
@@ -39,7 +38,6 @@ QFrame* band(QWidget* parent, const QString& name, const QRect& place) {
 
 TfrmAvvio::TfrmAvvio(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TfrmAvvio"));
-    Formats::applyProcessWide();
     setWindowTitle(QStringLiteral(" Velvanta"));
     ScreenLook::setStandardBackground(this);
     panContainer = ScreenLook::centredPanel(this, QSize(995, 692), QStringLiteral("panContainer"));

@@ -1,5 +1,6 @@
 #include "VelvantaApplication.h"
 
+#include "Formats.h"
 #include "Messages.h"
 
 #include <QIcon>
@@ -13,6 +14,8 @@ VelvantaApplication::VelvantaApplication(int& argc, char** argv) : QApplication(
     setApplicationName(QStringLiteral("Velvanta"));
     setDesktopFileName(QStringLiteral("velvanta"));
     setWindowIcon(QIcon(QStringLiteral(":/art/app/icon.svg")));
+    // Once for the whole program, before any screen exists.
+    Formats::applyProcessWide();
     // Qt's own dialogs (file dialogs, standard buttons) in Italian, where the system has the
     // translation; without it they stay in English and nothing else changes.
     auto* translator = new QTranslator(this);

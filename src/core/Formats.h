@@ -14,7 +14,8 @@ QDate parseDate(const QString& text);
 
 constexpr QChar kDecimalSeparator = u',';
 
-// Installs the process-wide default locale the widgets use (Italian, comma decimals).
+// Installs the process-wide default locale the widgets use (Italian, comma decimals). The
+// application object calls it once at start; no screen needs to.
 void applyProcessWide();
 
 } // namespace Formats

@@ -101,7 +101,8 @@ void RecordFile::write(qint64 index, const QByteArray& record) {
     WriteLock lock(m_file);
     if (!lock.ok())
         fail("cannot lock");
-    if (index < 0 || index > count())
+    // Counted under the lock: a record another copy cut away is not written back at the end.
+    if (index < 0 || index >= count())
         fail("no such record in");
     writeAt(index, record);
 }

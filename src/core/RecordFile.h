@@ -23,6 +23,7 @@ public:
 
     qint64 count() const;
     QByteArray read(qint64 index) const;
+    // Overwrites an existing record: an index at or past the end is refused.
     void write(qint64 index, const QByteArray& record);
     // Returns the 0-based index the record was written at.
     qint64 append(const QByteArray& record);

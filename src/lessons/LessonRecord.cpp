@@ -16,14 +16,14 @@ QByteArray encode(const TSchedaLezione& card) {
     return bytes;
 }
 
-QByteArrayView fieldBytes(const char* bytes, const Field& field) {
+QByteArrayView storedBytes(const char* bytes, const Field& field) {
     const char* start = bytes + field.offset;
     const void* zero = std::memchr(start, 0, size_t(field.size));
     return QByteArrayView(start, zero ? static_cast<const char*>(zero) - start : field.size);
 }
 
 QString readField(const char* bytes, const Field& field) {
-    const QByteArrayView view = fieldBytes(bytes, field);
+    const QByteArrayView view = storedBytes(bytes, field);
     return Cp1252::decode(view.data(), view.size());
 }
 

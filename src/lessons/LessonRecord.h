@@ -80,16 +80,16 @@ TSchedaLezione decode(const char* bytes);
 inline TSchedaLezione decode(const QByteArray& bytes) {
     return decode(bytes.constData());
 }
-// One field of a card of kSize bytes, read by the same rule, for scans that look at a few
-// fields of every card.
+// One field of a card of kSize bytes as decode() reads it (as stored, untrimmed), for scans that
+// look at a few fields of every card.
 QString readField(const char* bytes, const Field& field);
-// The same field as its stored bytes, without decoding them.
-QByteArrayView fieldBytes(const char* bytes, const Field& field);
+// The bytes of one field as stored, up to its zero byte, undecoded.
+QByteArrayView storedBytes(const char* bytes, const Field& field);
 inline QString readField(const char* bytes, Index field) {
     return readField(bytes, kFields[field]);
 }
-inline QByteArrayView fieldBytes(const char* bytes, Index field) {
-    return fieldBytes(bytes, kFields[field]);
+inline QByteArrayView storedBytes(const char* bytes, Index field) {
+    return storedBytes(bytes, kFields[field]);
 }
 
 // The confirmation flag: "Sì" for a ticked box, "No" otherwise. Reading it back, the trimmed value

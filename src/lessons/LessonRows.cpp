@@ -8,22 +8,22 @@ namespace LessonRows {
 using namespace LessonRecord;
 
 bool mayLead(const char* card, QStringView key) {
-    return SummaryRows::fittedMayLead(key, fieldBytes(card, Tipo), 34);
+    return SummaryRows::fittedMayLead(key, storedBytes(card, Tipo), 34);
 }
 
 void appendRow(const char* card, QString& text) {
     SummaryRows::RowWriter put(text);
-    put.fitted(fieldBytes(card, Tipo), 34);
+    put.fitted(storedBytes(card, Tipo), 34);
     put.text(u"  Data: ");
-    put.fitted(fieldBytes(card, Data), 10);
+    put.fitted(storedBytes(card, Data), 10);
     put.text(u"  Ora inizio: ");
-    put.fitted(fieldBytes(card, OraInizio), 5);
+    put.fitted(storedBytes(card, OraInizio), 5);
     put.text(u"  Ora fine: ");
-    put.fitted(fieldBytes(card, OraFine), 5);
+    put.fitted(storedBytes(card, OraFine), 5);
     put.text(u"  Istruttore: ");
-    put.fitted(fieldBytes(card, Istruttore), 30);
+    put.fitted(storedBytes(card, Istruttore), 30);
     put.text(u"  Tot. presenti: ");
-    put.trimmed(fieldBytes(card, Totale));
+    put.trimmed(storedBytes(card, Totale));
 }
 
 bool unconfirmed(const char* card) {

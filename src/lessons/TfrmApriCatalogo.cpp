@@ -2,7 +2,6 @@
 
 #include "ClickableLabel.h"
 #include "CourseCatalogue.h"
-#include "Formats.h"
 #include "ImageButtons.h"
 #include "Messages.h"
 #include "ProgramFolder.h"
@@ -24,7 +23,6 @@ const QString kOpenCourse = QStringLiteral("corsi");
 
 TfrmApriCatalogo::TfrmApriCatalogo(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TfrmApriCatalogo"));
-    Formats::applyProcessWide();
     setWindowTitle(QStringLiteral(" Velvanta - Prenotazione Lezioni"));
     ScreenLook::setStandardBackground(this);
 

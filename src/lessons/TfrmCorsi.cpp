@@ -1,10 +1,6 @@
 #include "TfrmCorsi.h"
 
-#include "TfrmDaConfermare.h"
-#include "TfrmTrovaLezioni.h"
-
-#include "ArchiveTexts.h"
-#include "CardNavigation.h"
+#include "CardEditing.h"
 #include "Clock.h"
 #include "CourseFile.h"
 #include "ElidedLabel.h"
@@ -19,15 +15,15 @@
 #include "TextRules.h"
 #include "TfrmAnteprimaLezione.h"
 #include "TfrmCalendario.h"
+#include "TfrmDaConfermare.h"
 #include "TfrmExpCorso.h"
 #include "TfrmGuida.h"
 #include "TfrmStampaLezione.h"
+#include "TfrmTrovaLezioni.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,7 +59,6 @@ QLineEdit* field(QWidget* panel, const QString& name, QRect geometry, bool centr
 
 TfrmCorsi::TfrmCorsi(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TfrmCorsi"));
-    Formats::applyProcessWide();
     setWindowTitle(QStringLiteral(" Velvanta - Prenotazione Lezioni"));
     ScreenLook::setStandardBackground(this);
 
@@ -73,6 +68,7 @@ TfrmCorsi::TfrmCorsi(QWidget* parent) : QWidget(parent) {
     buildToolbar(panel);
     buildCard(panel);
     installRules();
+    installEditing();
 
     panInfo = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), this);
     panInfo->setObjectName(QStringLiteral("panInfo"));
@@ -236,7 +232,6 @@ void TfrmCorsi::buildCard(QWidget* panel) {
     QWidget::setTabOrder(txtTotale, txtLocation);
     QWidget::setTabOrder(txtLocation, txtNote);
     QWidget::setTabOrder(txtNote, chkConfermata);
-    btnFocus->installEventFilter(this);
 }
 
 void TfrmCorsi::installRules() {
@@ -269,6 +264,42 @@ void TfrmCorsi::installRules() {
     m_rules = new FieldRules(this, {field(txtTipo, 120, txtData), date, start, end,
                                     field(txtIstruttore, 120, txtPartecipanti), total,
                                     field(txtLocation, 120, txtNote), field(txtNote, 500, txtTipo)});
+}
+
+void TfrmCorsi::installEditing() {
+    const auto required = [](QLineEdit* field, const char* warning) {
+        return CardEditing::Required{field, QString::fromUtf8(warning)};
+    };
+    CardEditing::Setup setup;
+    setup.position = lblPosizione;
+    setup.focusButton = btnFocus;
+    setup.trimField = txtTipo;
+    setup.rules = m_rules;
+    setup.required = {
+        required(txtTipo, "Attenzione: per salvare la scheda è necessario indicare il tipo di lezione."),
+        required(txtData, "Attenzione: per salvare la scheda è necessario indicare la data della lezione."),
+        required(txtOraInizio,
+                 "Attenzione: per salvare la scheda è necessario indicare l'ora di inizio lezione."),
+        required(txtOraFine,
+                 "Attenzione: per salvare la scheda è necessario indicare l'ora di fine lezione."),
+        required(txtIstruttore,
+                 "Attenzione: per salvare la scheda è necessario indicare il nome dell'istruttore."),
+    };
+    setup.saveFailure = Messages::Kind::Plain;
+    setup.archivePath = [this] { return courseFilePath(); };
+    setup.recordSize = LessonRecord::kSize;
+    setup.show = [this](const char* record, qint64 position) {
+        showCard(LessonRecord::decode(record), position);
+    };
+    setup.cardOnScreen = [this] { return LessonRecord::encode(card()); };
+    setup.clear = [this] { clearCard(); };
+    // A copy is a lesson on another day, not yet confirmed.
+    setup.duplicate = [this] {
+        txtData->clear();
+        chkConfermata->setChecked(false);
+        txtData->setFocus();
+    };
+    m_editing = new CardEditing(this, std::move(setup));
 }
 
 void TfrmCorsi::buildHints(QWidget* panel, QWidget* toolbar, QWidget* participants, QWidget* iconParticipants,
@@ -308,21 +339,6 @@ QString TfrmCorsi::courseName() const {
     return lblNome->text();
 }
 
-qint64 TfrmCorsi::position() const {
-    return CardNavigation::position(lblPosizione->text());
-}
-
-void TfrmCorsi::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!event->spontaneous())
-        clearCard();
-}
-
-void TfrmCorsi::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    Screens::handOver(this, Screen::Avvio);
-}
-
 void TfrmCorsi::clearCard() {
     for (QLineEdit* edit : {txtTipo, txtData, txtIstruttore, txtLocation, txtNote})
         edit->clear();
@@ -331,7 +347,6 @@ void TfrmCorsi::clearCard() {
     txtOraFine->setText(kNewCardTime);
     txtTotale->setText(QStringLiteral("0"));
     chkConfermata->setChecked(false);
-    lblPosizione->clear();
     txtTipo->setFocus();
 }
 
@@ -366,19 +381,8 @@ TSchedaLezione TfrmCorsi::card() const {
     return c;
 }
 
-void TfrmCorsi::showLessonCard(qint64 position) {
-    try {
-        std::optional<TSchedaLezione> found;
-        {
-            CourseFile file(courseFilePath());
-            if (position >= 1 && position <= file.count())
-                found = file.read(position);
-        }
-        if (found)
-            showCard(*found, position);
-    } catch (const FileError&) {
-        Messages::error(this, ArchiveTexts::accessFailure());
-    }
+void TfrmCorsi::showLessonCard(qint64 position, const char* record) {
+    m_editing->showFound(position, record);
 }
 
 // A participant who would not fit in the card's field is not added, so saving never cuts the list.
@@ -396,97 +400,29 @@ void TfrmCorsi::appendParticipant(const QString& line) {
     txtPartecipanti->setStoredText(added);
 }
 
-void TfrmCorsi::navigate(CardNavigation::Move move) {
-    const qint64 p = position();
-    if (!CardNavigation::opensFile(move, p))
-        return;
-    CardNavigation::Step step;
-    std::optional<TSchedaLezione> card;
-    try {
-        const CourseFile file(courseFilePath());
-        step = CardNavigation::step(move, p, file.count());
-        if (step.show > 0)
-            card = file.read(step.show);
-    } catch (const FileError&) {
-        Messages::error(this, ArchiveTexts::accessFailure());
-        return;
-    }
-    if (card)
-        showCard(*card, step.show);
-    if (step.clearPosition)
-        lblPosizione->clear();
-    if (step.tellEmpty)
-        Messages::information(this, ArchiveTexts::empty());
-}
-
 void TfrmCorsi::cmdPrimoClick() {
-    navigate(CardNavigation::Move::First);
+    m_editing->move(CardNavigation::Move::First);
 }
 void TfrmCorsi::cmdUltimoClick() {
-    navigate(CardNavigation::Move::Last);
+    m_editing->move(CardNavigation::Move::Last);
 }
 void TfrmCorsi::cmdAvantiClick() {
-    navigate(CardNavigation::Move::Next);
+    m_editing->move(CardNavigation::Move::Next);
 }
 void TfrmCorsi::cmdIndietroClick() {
-    navigate(CardNavigation::Move::Previous);
+    m_editing->move(CardNavigation::Move::Previous);
 }
 
 void TfrmCorsi::cmdNuovoClick() {
-    clearCard();
+    m_editing->newCard();
 }
 
 void TfrmCorsi::cmdDuplicaClick() {
-    if (position() == 0) {
-        Messages::warning(this, ArchiveTexts::duplicateNotSaved());
-        return;
-    }
-    lblPosizione->clear();
-    txtData->clear();
-    chkConfermata->setChecked(false);
-    txtData->setFocus();
-    Messages::information(this, ArchiveTexts::duplicated());
+    m_editing->duplicate();
 }
 
 void TfrmCorsi::cmdSalvaClick() {
-    const QWidget* left = focusWidget();
-    btnFocus->setFocus();
-    // The field being edited is left now; its rule runs here too in case the window was not the
-    // active one and so received no focus change.
-    m_rules->runLeaveRule(left);
-
-    const std::pair<QLineEdit*, const char*> mandatory[] = {
-        {txtTipo, "Attenzione: per salvare la scheda è necessario indicare il tipo di lezione."},
-        {txtData, "Attenzione: per salvare la scheda è necessario indicare la data della lezione."},
-        {txtOraInizio, "Attenzione: per salvare la scheda è necessario indicare l'ora di inizio lezione."},
-        {txtOraFine, "Attenzione: per salvare la scheda è necessario indicare l'ora di fine lezione."},
-        {txtIstruttore, "Attenzione: per salvare la scheda è necessario indicare il nome dell'istruttore."},
-    };
-    for (const auto& [edit, warning] : mandatory) {
-        if (TextRules::trimmed(edit->text()).isEmpty()) {
-            Messages::warning(this, QString::fromUtf8(warning));
-            edit->setFocus();
-            return;
-        }
-    }
-
-    const TSchedaLezione shown = card();
-    const qint64 p = position();
-    qint64 saved = 0;
-    try {
-        CourseFile file(courseFilePath());
-        if (p > 0) {
-            file.write(p, shown);
-            saved = p;
-        } else {
-            saved = file.append(shown);
-        }
-    } catch (const FileError&) {
-        Messages::plain(this, ArchiveTexts::accessFailure());
-        return;
-    }
-    lblPosizione->setText(QString::number(saved));
-    Messages::information(this, p > 0 ? ArchiveTexts::updated() : ArchiveTexts::inserted());
+    m_editing->save();
 }
 
 void TfrmCorsi::btnDataClick() {
@@ -498,11 +434,11 @@ void TfrmCorsi::cmdGuidaClick() {
 }
 
 void TfrmCorsi::cmdTrovaClick() {
-    TfrmTrovaLezioni::open(this);
+    TfrmTrovaLezioni::open(this, courseFilePath());
 }
 
 void TfrmCorsi::cmdDaConfermareClick() {
-    TfrmDaConfermare::open(this);
+    TfrmDaConfermare::open(this, courseFilePath(), courseName());
 }
 
 // The member search lives with the member archive, which registered how to open it.
@@ -523,18 +459,4 @@ void TfrmCorsi::cmdStampaClick() {
 
 void TfrmCorsi::cmdExcelClick() {
     TfrmExpCorso::exportCourse(this, courseFilePath());
-}
-
-bool TfrmCorsi::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == btnFocus && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool plainKey = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-        const bool presses =
-            key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
-        if (plainKey && presses) {
-            txtTipo->setText(TextRules::trimmed(txtTipo->text()));
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }

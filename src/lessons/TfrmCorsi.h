@@ -1,12 +1,12 @@
 #pragma once
 
 #include "CallerTargets.h"
-#include "CardNavigation.h"
 #include "ElidedLabel.h"
 #include "LessonRecord.h"
 
 #include <QWidget>
 
+class CardEditing;
 class FieldRules;
 class ParticipantsMemo;
 class QCheckBox;
@@ -34,7 +34,7 @@ public:
     TSchedaLezione card() const;
 
     // LessonCardTarget
-    void showLessonCard(qint64 position) override;
+    void showLessonCard(qint64 position, const char* record) override;
     // Adds a participant on a line of its own, an empty line after what the memo already holds.
     void appendParticipant(const QString& line) override;
 
@@ -71,11 +71,6 @@ public:
     QToolButton* cmdGuida;
     QToolButton* cmdEsci;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private slots:
     // Screens that come with their own features: the buttons are in place, the screens not yet.
     void cmdTrovaClick();
@@ -87,9 +82,11 @@ private:
     void buildToolbar(QWidget* panel);
     void buildCard(QWidget* panel);
     void installRules();
+    void installEditing();
     void buildHints(QWidget* panel, QWidget* toolbar, QWidget* participants, QWidget* iconParticipants,
                     QWidget* iconConfirmed);
 
+    // New: every field empty, the times "00:00", no one present.
     void clearCard();
     void cmdNuovoClick();
     void cmdDuplicaClick();
@@ -103,11 +100,6 @@ private:
     void cmdAnteprimaClick();
     void cmdStampaClick();
 
-    // 0 for a new card (empty label).
-    qint64 position() const;
-    // Shows the card a navigation button leads to; an empty course gives its message. File
-    // errors: error box, the shown card stays.
-    void navigate(CardNavigation::Move move);
-
     FieldRules* m_rules = nullptr;
+    CardEditing* m_editing = nullptr;
 };

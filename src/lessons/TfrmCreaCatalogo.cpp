@@ -3,7 +3,6 @@
 #include "ClickableLabel.h"
 #include "CourseCatalogue.h"
 #include "FileError.h"
-#include "Formats.h"
 #include "ImageButtons.h"
 #include "Messages.h"
 #include "ScreenLook.h"
@@ -20,7 +19,6 @@
 
 TfrmCreaCatalogo::TfrmCreaCatalogo(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TfrmCreaCatalogo"));
-    Formats::applyProcessWide();
     setWindowTitle(QStringLiteral(" Velvanta - Creazione nuovo corso"));
     ScreenLook::setStandardBackground(this);
 

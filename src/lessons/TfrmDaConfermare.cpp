@@ -1,11 +1,10 @@
 #include "TfrmDaConfermare.h"
 
+#include "CallerTargets.h"
 #include "CourseFile.h"
-#include "Formats.h"
 #include "LessonRecord.h"
 #include "LessonRows.h"
 #include "TextRules.h"
-#include "TfrmCorsi.h"
 
 #include <QLineEdit>
 
@@ -13,27 +12,25 @@ namespace {
 QString rememberedFind;
 }
 
-TfrmDaConfermare::TfrmDaConfermare(TfrmCorsi* editor)
-    : SummaryListScreen(editor,
+TfrmDaConfermare::TfrmDaConfermare(QWidget* owner, const QString& courseFile, const QString& courseName)
+    : SummaryListScreen(owner,
                         {QStringLiteral("TfrmDaConfermare"),
                          QStringLiteral(" Riepilogo lezioni da confermare"),
                          QStringLiteral("LEZIONI DA CONFERMARE"), Kind::Summary, false},
                         rememberedFind),
-      m_editor(editor) {
-    Formats::applyProcessWide();
-}
+      m_courseFile(courseFile), m_courseName(courseName) {}
 
-void TfrmDaConfermare::open(TfrmCorsi* editor) {
-    TfrmDaConfermare screen(editor);
+void TfrmDaConfermare::open(QWidget* owner, const QString& courseFile, const QString& courseName) {
+    TfrmDaConfermare screen(owner, courseFile, courseName);
     screen.exec();
 }
 
 QString TfrmDaConfermare::printTitle() const {
-    return QStringLiteral("Lezioni da confermare per ") + TextRules::trimmed(m_editor->courseName());
+    return QStringLiteral("Lezioni da confermare per ") + TextRules::trimmed(m_courseName);
 }
 
 void TfrmDaConfermare::scanArchive(const Visit& visit) const {
-    const CourseFile course(m_editor->courseFilePath());
+    const CourseFile course(m_courseFile);
     course.scanRecords(visit);
 }
 
@@ -50,7 +47,8 @@ bool TfrmDaConfermare::lists(const char* record) const {
 }
 
 void TfrmDaConfermare::deliver(qint64 position, const char* record) {
-    m_editor->showCard(LessonRecord::decode(record), position);
+    if (LessonCardTarget* editor = CallerTargets::lessonCard())
+        editor->showLessonCard(position, record);
 }
 
 void TfrmDaConfermare::shown() {

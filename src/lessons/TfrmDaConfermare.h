@@ -2,15 +2,14 @@
 
 #include "SummaryListScreen.h"
 
-class TfrmCorsi;
-
 // The summary " Riepilogo lezioni da confermare": the lessons of the open course not yet
 // confirmed, in file order; a double click shows the card in the lesson card editor.
 class TfrmDaConfermare final : public SummaryListScreen {
     Q_OBJECT
 public:
-    explicit TfrmDaConfermare(TfrmCorsi* editor);
-    static void open(TfrmCorsi* editor);
+    // The open course: its file's path and its name.
+    TfrmDaConfermare(QWidget* owner, const QString& courseFile, const QString& courseName);
+    static void open(QWidget* owner, const QString& courseFile, const QString& courseName);
 
     // Carries the course name.
     QString printTitle() const override;
@@ -24,5 +23,6 @@ protected:
     void shown() override;
 
 private:
-    TfrmCorsi* m_editor;
+    QString m_courseFile;
+    QString m_courseName;
 };

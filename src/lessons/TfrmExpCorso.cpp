@@ -45,7 +45,7 @@ void TfrmExpCorso::fillRows(ExportGridModel& model) {
     std::array<QByteArrayView, kExported.size()> values;
     file.scanRecords([&](qint64, const char* record) {
         for (std::size_t i = 0; i < kExported.size(); ++i)
-            values[i] = fieldBytes(record, kExported[i]);
+            values[i] = storedBytes(record, kExported[i]);
         model.appendStoredRow(values);
         return true;
     });

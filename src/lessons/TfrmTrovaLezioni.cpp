@@ -1,10 +1,9 @@
 #include "TfrmTrovaLezioni.h"
 
+#include "CallerTargets.h"
 #include "CourseFile.h"
-#include "Formats.h"
 #include "LessonRecord.h"
 #include "LessonRows.h"
-#include "TfrmCorsi.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -29,13 +28,12 @@ QList<SearchListScreen::FilterBox> boxTable() {
 }
 } // namespace
 
-TfrmTrovaLezioni::TfrmTrovaLezioni(TfrmCorsi* editor)
-    : SearchListScreen(editor,
+TfrmTrovaLezioni::TfrmTrovaLezioni(QWidget* owner, const QString& courseFile)
+    : SearchListScreen(owner,
                        {QStringLiteral("TfrmTrovaLezioni"), QStringLiteral(" Trova lezioni in archivio"),
                         QStringLiteral("RISULTATI DI RICERCA"), Kind::Search, true},
                        rememberedFind, boxTable(), QStringLiteral(" schede.")),
-      m_editor(editor) {
-    Formats::applyProcessWide();
+      m_courseFile(courseFile) {
     const QList<QLineEdit*>& boxes = SearchListScreen::filterBoxes();
     txtTipo = boxes[0];
     txtIstruttore = boxes[1];
@@ -45,14 +43,14 @@ TfrmTrovaLezioni::TfrmTrovaLezioni(TfrmCorsi* editor)
     txtNote = boxes[5];
 }
 
-void TfrmTrovaLezioni::open(TfrmCorsi* editor) {
-    TfrmTrovaLezioni screen(editor);
+void TfrmTrovaLezioni::open(QWidget* owner, const QString& courseFile) {
+    TfrmTrovaLezioni screen(owner, courseFile);
     screen.lblMemory->setText(QStringLiteral("corsi"));
     screen.exec();
 }
 
 void TfrmTrovaLezioni::scanArchive(const Visit& visit) const {
-    const CourseFile course(m_editor->courseFilePath());
+    const CourseFile course(m_courseFile);
     course.scanRecords(visit);
 }
 
@@ -65,10 +63,12 @@ bool TfrmTrovaLezioni::mayBeRow(const char* record, QStringView key) const {
 }
 
 QByteArrayView TfrmTrovaLezioni::fieldOf(const char* record, int field) const {
-    return LessonRecord::fieldBytes(record, LessonRecord::Index(field));
+    return LessonRecord::storedBytes(record, LessonRecord::Index(field));
 }
 
 void TfrmTrovaLezioni::deliver(qint64 position, const char* record) {
-    if (lblMemory->text() == QStringLiteral("corsi"))
-        m_editor->showCard(LessonRecord::decode(record), position);
+    if (lblMemory->text() != QStringLiteral("corsi"))
+        return;
+    if (LessonCardTarget* editor = CallerTargets::lessonCard())
+        editor->showLessonCard(position, record);
 }

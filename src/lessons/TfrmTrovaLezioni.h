@@ -2,16 +2,15 @@
 
 #include "SearchListScreen.h"
 
-class TfrmCorsi;
-
 // The lesson search " Trova lezioni in archivio": up to six filters over the open course, the
 // matching lessons listed by type, and the double-clicked card shown in the lesson card editor
 // when the caller token is "corsi".
 class TfrmTrovaLezioni final : public SearchListScreen {
     Q_OBJECT
 public:
-    explicit TfrmTrovaLezioni(TfrmCorsi* editor);
-    static void open(TfrmCorsi* editor);
+    // courseFile: the path of the open course.
+    TfrmTrovaLezioni(QWidget* owner, const QString& courseFile);
+    static void open(QWidget* owner, const QString& courseFile);
 
     QString printTitle() const override { return QStringLiteral("Riepilogo lezioni programmate"); }
 
@@ -30,5 +29,5 @@ protected:
     void deliver(qint64 position, const char* record) override;
 
 private:
-    TfrmCorsi* m_editor;
+    QString m_courseFile;
 };

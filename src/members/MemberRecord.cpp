@@ -32,14 +32,17 @@ static_assert(kLayout[MemberRecord::Quota].offset == 995 && kLayout[MemberRecord
 
 } // namespace
 
-const std::array<MemberRecord::Layout, MemberRecord::kFieldCount>& MemberRecord::layout() {
+namespace MemberRecord {
+
+const std::array<Layout, kFieldCount>& layout() {
     return kLayout;
 }
 
-QByteArray MemberRecord::toBytes() const {
+QByteArray encode(const TSchedaIscritto& card) {
     QByteArray bytes(kSize, '\0');
     for (int i = 0; i < kFieldCount; ++i) {
-        const QByteArray text = Cp1252::encode(TextRules::trimmed(m_values[i])).left(kLayout[i].capacity);
+        const QByteArray text =
+            Cp1252::encode(TextRules::trimmed(card.value(Field(i)))).left(kLayout[i].capacity);
         char* field = bytes.data() + kLayout[i].offset;
         field[0] = char(text.size());
         std::copy(text.cbegin(), text.cend(), field + 1);
@@ -47,32 +50,34 @@ QByteArray MemberRecord::toBytes() const {
     return bytes;
 }
 
-QByteArrayView MemberRecord::storedText(const char* data, Field field) {
-    const char* bytes = data + kLayout[field].offset;
+QByteArrayView storedBytes(const char* record, Field field) {
+    const char* bytes = record + kLayout[field].offset;
     const int length = std::min<int>(static_cast<unsigned char>(bytes[0]), kLayout[field].capacity);
     return QByteArrayView(bytes + 1, length);
 }
 
-QByteArrayView MemberRecord::fieldBytes(const char* data, Field field) {
-    return TextRules::trimmedBytes(storedText(data, field));
+QByteArrayView trimmedBytes(const char* record, Field field) {
+    return TextRules::trimmedBytes(storedBytes(record, field));
 }
 
-QString MemberRecord::readField(const char* data, Field field) {
-    const QByteArrayView bytes = fieldBytes(data, field);
+QString readField(const char* record, Field field) {
+    const QByteArrayView bytes = trimmedBytes(record, field);
     return Cp1252::decode(bytes.data(), bytes.size());
 }
 
-MemberRecord MemberRecord::fromBytes(const char* data) {
-    MemberRecord record;
+TSchedaIscritto decode(const char* record) {
+    TSchedaIscritto card;
     for (int i = 0; i < kFieldCount; ++i)
-        record.m_values[i] = readField(data, Field(i));
-    return record;
+        card.setValue(Field(i), readField(record, Field(i)));
+    return card;
 }
 
-MemberRecord MemberRecord::fromBytes(const QByteArray& bytes) {
-    if (bytes.size() >= kSize)
-        return fromBytes(bytes.constData());
-    QByteArray whole = bytes; // a short buffer reads as if zero-filled, never past its end
-    whole.append(QByteArray(kSize - bytes.size(), '\0'));
-    return fromBytes(whole.constData());
+TSchedaIscritto decode(const QByteArray& record) {
+    if (record.size() >= kSize)
+        return decode(record.constData());
+    QByteArray whole = record;
+    whole.append(QByteArray(kSize - record.size(), '\0'));
+    return decode(whole.constData());
 }
+
+} // namespace MemberRecord

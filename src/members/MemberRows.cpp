@@ -6,36 +6,36 @@
 
 namespace MemberRows {
 
-using F = MemberRecord;
+namespace F = MemberRecord;
 
 void appendResult(const char* card, QString& row) {
     SummaryRows::RowWriter put(row);
-    put.fitted(F::fieldBytes(card, F::Tiratore), 30);
+    put.fitted(F::trimmedBytes(card, F::Tiratore), 30);
     put.text(u"  Tel. ");
-    put.fitted(F::fieldBytes(card, F::Tel), 16);
+    put.fitted(F::trimmedBytes(card, F::Tel), 16);
     put.text(u"  Cel. ");
-    put.fitted(F::fieldBytes(card, F::Cel), 16);
+    put.fitted(F::trimmedBytes(card, F::Cel), 16);
     put.text(u"  Tessera n. ");
-    put.fitted(F::fieldBytes(card, F::Tessera), 24);
+    put.fitted(F::trimmedBytes(card, F::Tessera), 24);
     put.text(u"  Scad. ");
-    put.fitted(F::fieldBytes(card, F::FineTes), 10);
+    put.fitted(F::trimmedBytes(card, F::FineTes), 10);
     put.text(u"  Quota: € ");
-    put.trimmed(F::fieldBytes(card, F::Quota));
+    put.trimmed(F::trimmedBytes(card, F::Quota));
 }
 
 void appendWithoutPartner(const char* card, QString& row) {
     SummaryRows::RowWriter put(row);
-    put.fitted(F::fieldBytes(card, F::Tiratore), 30);
+    put.fitted(F::trimmedBytes(card, F::Tiratore), 30);
     put.text(u"  Cel. ");
-    put.fitted(F::fieldBytes(card, F::Cel), 16);
+    put.fitted(F::trimmedBytes(card, F::Cel), 16);
     put.text(u"  Livello: ");
-    put.fitted(F::fieldBytes(card, F::Ente), 22);
+    put.fitted(F::trimmedBytes(card, F::Ente), 22);
     put.text(u"  Corsi: ");
-    put.trimmed(F::fieldBytes(card, F::Studio));
+    put.trimmed(F::trimmedBytes(card, F::Studio));
 }
 
 bool mayLead(const char* card, QStringView key) {
-    return SummaryRows::fittedMayLead(key, F::fieldBytes(card, F::Tiratore), 30);
+    return SummaryRows::fittedMayLead(key, F::trimmedBytes(card, F::Tiratore), 30);
 }
 
 bool expired(const char* card, const QDate& today) {
@@ -44,7 +44,7 @@ bool expired(const char* card, const QDate& today) {
 }
 
 bool hasNoPartner(const char* card) {
-    return F::fieldBytes(card, F::Armi).isEmpty(); // read trimmed
+    return F::trimmedBytes(card, F::Armi).isEmpty();
 }
 
 QString participantEntry(const char* card) {

@@ -6,7 +6,7 @@
 
 namespace {
 
-using M = MemberRecord;
+namespace M = MemberRecord;
 
 // Grid columns 1 to 25; the sex and the attachments are neither shown nor exported.
 constexpr std::array<M::Field, 25> kFields = {
@@ -62,7 +62,7 @@ void TfrmExpTiratori::fillRows(ExportGridModel& model) {
     std::array<QByteArrayView, kFields.size()> values;
     archive.scanRecords([&](qint64, const char* record) {
         for (std::size_t i = 0; i < kFields.size(); ++i)
-            values[i] = MemberRecord::storedText(record, kFields[i]);
+            values[i] = MemberRecord::storedBytes(record, kFields[i]);
         model.appendStoredRow(values);
         return true;
     });

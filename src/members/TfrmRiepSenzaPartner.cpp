@@ -1,8 +1,7 @@
 #include "TfrmRiepSenzaPartner.h"
 
-#include "Formats.h"
+#include "CallerTargets.h"
 #include "MemberArchive.h"
-#include "MemberDelivery.h"
 #include "MemberRows.h"
 
 #include <QLineEdit>
@@ -16,9 +15,7 @@ TfrmRiepSenzaPartner::TfrmRiepSenzaPartner(QWidget* parent)
                         {QStringLiteral("TfrmRiepSenzaPartner"),
                          QStringLiteral(" Riepilogo iscritti senza partner di ballo"),
                          QStringLiteral("ISCRITTI SENZA PARTNER DI BALLO"), Kind::Summary, true},
-                        rememberedFind) {
-    Formats::applyProcessWide();
-}
+                        rememberedFind) {}
 
 void TfrmRiepSenzaPartner::open(QWidget* owner) {
     TfrmRiepSenzaPartner screen(owner);
@@ -43,7 +40,8 @@ bool TfrmRiepSenzaPartner::lists(const char* record) const {
 }
 
 void TfrmRiepSenzaPartner::deliver(qint64 position, const char* record) {
-    MemberDelivery::showInEditor(position, record);
+    if (MemberCardTarget* editor = CallerTargets::memberCard())
+        editor->showMemberCard(position, record);
 }
 
 void TfrmRiepSenzaPartner::shown() {

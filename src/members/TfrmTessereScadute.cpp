@@ -1,9 +1,8 @@
 #include "TfrmTessereScadute.h"
 
+#include "CallerTargets.h"
 #include "Clock.h"
-#include "Formats.h"
 #include "MemberArchive.h"
-#include "MemberDelivery.h"
 #include "MemberRows.h"
 
 #include <QLineEdit>
@@ -16,9 +15,7 @@ TfrmTessereScadute::TfrmTessereScadute(QWidget* parent)
     : SummaryListScreen(parent,
                         {QStringLiteral("TfrmTessereScadute"), QStringLiteral(" Riepilogo tessere scadute"),
                          QStringLiteral("RIEPILOGO TESSERE SCADUTE"), Kind::Summary, true},
-                        rememberedFind) {
-    Formats::applyProcessWide();
-}
+                        rememberedFind) {}
 
 void TfrmTessereScadute::open(QWidget* owner) {
     TfrmTessereScadute screen(owner);
@@ -43,7 +40,8 @@ bool TfrmTessereScadute::lists(const char* record) const {
 }
 
 void TfrmTessereScadute::deliver(qint64 position, const char* record) {
-    MemberDelivery::showInEditor(position, record);
+    if (MemberCardTarget* editor = CallerTargets::memberCard())
+        editor->showMemberCard(position, record);
 }
 
 void TfrmTessereScadute::shown() {

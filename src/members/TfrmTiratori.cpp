@@ -1,10 +1,8 @@
 #include "TfrmTiratori.h"
 
-#include "ArchiveTexts.h"
+#include "CardEditing.h"
 #include "FeeRule.h"
 #include "FieldRules.h"
-#include "FileError.h"
-#include "Formats.h"
 #include "HintLine.h"
 #include "ImageButtons.h"
 #include "MemberArchive.h"
@@ -28,10 +26,8 @@
 #include "TfrmTrovaTiratori.h"
 #include "VatNumber.h"
 
-#include <QCloseEvent>
 #include <QDir>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -59,7 +55,6 @@ QWidget* filledRectangle(QWidget* parent, const QString& name, const QRect& plac
 
 TfrmTiratori::TfrmTiratori(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TfrmTiratori"));
-    Formats::applyProcessWide();
     setWindowTitle(QStringLiteral(" Velvanta - Archivio Iscritti"));
     ScreenLook::setStandardBackground(this);
 
@@ -88,6 +83,7 @@ TfrmTiratori::TfrmTiratori(QWidget* parent) : QWidget(parent) {
     buildPhotoArea(panel);
     buildFields(panel);
     installRules();
+    installEditing();
     installHints(panel);
     work->lower(); // the white work area lies behind the photo area and the fields
 
@@ -126,7 +122,6 @@ TfrmTiratori::~TfrmTiratori() {
     // run the rules of a screen that is no longer there.
     delete m_rules;
     m_rules = nullptr;
-    btnFocus->removeEventFilter(this);
     if (CallerTargets::memberCard() == this)
         CallerTargets::setMemberCard(nullptr);
 }
@@ -267,7 +262,6 @@ void TfrmTiratori::buildFields(QWidget* panel) {
     btnFocus->setFlat(true);
     btnFocus->setStyleSheet(QStringLiteral("border: none; background: transparent;"));
     btnFocus->setFocusPolicy(Qt::ClickFocus);
-    btnFocus->installEventFilter(this);
 }
 
 void TfrmTiratori::buildPhotoArea(QWidget* panel) {
@@ -347,6 +341,57 @@ void TfrmTiratori::installRules() {
     m_rules = new FieldRules(this, FieldRules::enterInOrder(std::move(rules)));
 }
 
+void TfrmTiratori::installEditing() {
+    const auto required = [](QLineEdit* field, const char* warning) {
+        return CardEditing::Required{field, QString::fromUtf8(warning)};
+    };
+    CardEditing::Setup setup;
+    setup.position = lblPosizione;
+    setup.focusButton = btnFocus;
+    setup.trimField = txtTiratore;
+    setup.rules = m_rules;
+    setup.required = {
+        required(txtTiratore,
+                 "Attenzione: per salvare la scheda è necessario indicare cognome e nome dell'iscritto."),
+        required(txtStudio, "Attenzione: per salvare la scheda è necessario indicare i corsi di ballo "
+                            "frequentati dell'iscritto."),
+        required(
+            txtCel,
+            "Attenzione: per salvare la scheda è necessario indicare il numero di cellulare dell'iscritto."),
+        required(
+            txtTessera,
+            "Attenzione: per salvare la scheda è necessario indicare il numero di tessera dell'iscritto."),
+        required(txtQuota, "Attenzione: per salvare la scheda è necessario indicare la quota versata "
+                           "dall'iscritto."),
+        required(
+            txtInizioTes,
+            "Attenzione: per salvare la scheda è necessario indicare la data di rilascio della tessera."),
+        required(
+            txtFineTes,
+            "Attenzione: per salvare la scheda è necessario indicare la data di scadenza della tessera."),
+    };
+    setup.saveFailure = Messages::Kind::Error;
+    setup.archivePath = &MemberArchive::path;
+    setup.recordSize = MemberRecord::kSize;
+    setup.show = [this](const char* record, qint64 position) {
+        showCard(MemberRecord::decode(record), position);
+    };
+    setup.cardOnScreen = [this] { return MemberRecord::encode(cardOnScreen()); };
+    setup.clear = [this] { clearCard(); };
+    // A copy has no attachments and no photo of its own.
+    setup.duplicate = [this] {
+        for (QLabel* label : attachmentLabels())
+            label->clear();
+        showPlaceholderPhoto();
+        txtTiratore->setFocus();
+    };
+    // The photo file is named after the position: read once the archive is closed, written once
+    // the card is on disk and before the confirmation.
+    setup.afterShow = [this] { readPhotoFile(); };
+    setup.afterSave = [this] { writePhotoFile(); };
+    m_editing = new CardEditing(this, std::move(setup));
+}
+
 void TfrmTiratori::installHints(QWidget* panel) {
     const std::pair<QWidget*, const char*> hints[] = {
         {cmdNuovo, "Prepara la schermata per l'inserimento di una nuova scheda."},
@@ -411,11 +456,10 @@ void TfrmTiratori::clearCard() {
     for (QLabel* label : attachmentLabels())
         label->clear();
     showPlaceholderPhoto();
-    lblPosizione->clear();
     txtTiratore->setFocus();
 }
 
-void TfrmTiratori::showCard(const MemberRecord& record, qint64 position) {
+void TfrmTiratori::showCard(const TSchedaIscritto& record, qint64 position) {
     const auto fields = cardFields();
     for (int i = 0; i < int(fields.size()); ++i)
         m_rules->showText(fields[i], record.value(MemberRecord::Field(i)));
@@ -425,13 +469,8 @@ void TfrmTiratori::showCard(const MemberRecord& record, qint64 position) {
     lblPosizione->setText(QString::number(position));
 }
 
-void TfrmTiratori::showFoundCard(const MemberRecord& record, qint64 position) {
-    showCard(record, position);
-    readPhotoFile();
-}
-
-MemberRecord TfrmTiratori::cardOnScreen() const {
-    MemberRecord record;
+TSchedaIscritto TfrmTiratori::cardOnScreen() const {
+    TSchedaIscritto record;
     const auto fields = cardFields();
     for (int i = 0; i < int(fields.size()); ++i)
         record.setValue(MemberRecord::Field(i), fields[i]->text());
@@ -441,23 +480,8 @@ MemberRecord TfrmTiratori::cardOnScreen() const {
     return record;
 }
 
-qint64 TfrmTiratori::shownPosition() const {
-    return CardNavigation::position(lblPosizione->text());
-}
-
-void TfrmTiratori::showArchiveFailure() {
-    Messages::error(this, ArchiveTexts::accessFailure());
-}
-
-void TfrmTiratori::showMemberCard(qint64 position) {
-    try {
-        const MemberArchive archive;
-        showCard(archive.read(position), position);
-    } catch (const FileError&) {
-        showArchiveFailure();
-        return;
-    }
-    readPhotoFile();
+void TfrmTiratori::showMemberCard(qint64 position, const char* record) {
+    m_editing->showFound(position, record);
 }
 
 void TfrmTiratori::setMemberPhoto(const QImage& photo) {
@@ -479,140 +503,38 @@ void TfrmTiratori::setMemberAttachments(const Attachments& attachments) {
     }
 }
 
-// ---- Screen events ------------------------------------------------------------------------
-
-void TfrmTiratori::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!event->spontaneous()) // shown by the program, not restored by the window manager
-        clearCard();
-}
-
-void TfrmTiratori::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    Screens::handOver(this, Screen::Avvio);
-}
-
-bool TfrmTiratori::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == btnFocus && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-            btnFocusKey();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void TfrmTiratori::btnFocusKey() {
-    txtTiratore->setText(TextRules::trimmed(txtTiratore->text()));
-}
+// ---- Toolbar -----------------------------------------------------------------------------
 
 void TfrmTiratori::txtQuotaExit() {
     txtQuota->setText(FeeRule::feeText(txtQuota->text()));
 }
 
 void TfrmTiratori::cmdNuovoClick() {
-    clearCard();
+    m_editing->newCard();
 }
 
 void TfrmTiratori::cmdDuplicaClick() {
-    if (shownPosition() == 0) {
-        Messages::warning(this, ArchiveTexts::duplicateNotSaved());
-        return;
-    }
-    for (QLabel* label : attachmentLabels())
-        label->clear();
-    lblPosizione->clear();
-    showPlaceholderPhoto();
-    txtTiratore->setFocus();
-    Messages::information(this, ArchiveTexts::duplicated());
+    m_editing->duplicate();
 }
 
 void TfrmTiratori::cmdSalvaClick() {
-    // Leaving the field runs its leave rule first (a fee typed as 12 is saved as 12,00). The
-    // rule is run here as well in case the window is not active and no focus change arrives;
-    // it gives the same text twice.
-    const QWidget* left = focusWidget();
-    btnFocus->setFocus(Qt::OtherFocusReason);
-    m_rules->runLeaveRule(left);
-
-    const std::pair<QLineEdit*, const char*> required[] = {
-        {txtTiratore,
-         "Attenzione: per salvare la scheda è necessario indicare cognome e nome dell'iscritto."},
-        {txtStudio, "Attenzione: per salvare la scheda è necessario indicare i corsi di ballo frequentati "
-                    "dell'iscritto."},
-        {txtCel,
-         "Attenzione: per salvare la scheda è necessario indicare il numero di cellulare dell'iscritto."},
-        {txtTessera,
-         "Attenzione: per salvare la scheda è necessario indicare il numero di tessera dell'iscritto."},
-        {txtQuota, "Attenzione: per salvare la scheda è necessario indicare la quota versata dall'iscritto."},
-        {txtInizioTes,
-         "Attenzione: per salvare la scheda è necessario indicare la data di rilascio della tessera."},
-        {txtFineTes,
-         "Attenzione: per salvare la scheda è necessario indicare la data di scadenza della tessera."},
-    };
-    for (const auto& [field, warning] : required) {
-        if (TextRules::trimmed(field->text()).isEmpty()) {
-            Messages::warning(this, QString::fromUtf8(warning));
-            field->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
-
-    const MemberRecord record = cardOnScreen();
-    const qint64 position = shownPosition();
-    try {
-        MemberArchive archive;
-        if (position > 0) {
-            archive.update(position, record);
-            lblPosizione->setText(QString::number(position));
-        } else {
-            lblPosizione->setText(QString::number(archive.append(record)));
-        }
-    } catch (const FileError&) {
-        showArchiveFailure();
-        return;
-    }
-    writePhotoFile();
-    Messages::information(this, position > 0 ? ArchiveTexts::updated() : ArchiveTexts::inserted());
-}
-
-void TfrmTiratori::navigate(CardNavigation::Move move) {
-    const qint64 p = shownPosition();
-    if (!CardNavigation::opensFile(move, p))
-        return;
-    CardNavigation::Step step;
-    try {
-        const MemberArchive archive;
-        step = CardNavigation::step(move, p, archive.count());
-        if (step.show > 0)
-            showCard(archive.read(step.show), step.show);
-    } catch (const FileError&) {
-        showArchiveFailure();
-        return;
-    }
-    if (step.show > 0)
-        readPhotoFile();
-    if (step.clearPosition)
-        lblPosizione->clear();
-    if (step.tellEmpty)
-        Messages::information(this, ArchiveTexts::empty());
+    m_editing->save();
 }
 
 void TfrmTiratori::cmdPrimoClick() {
-    navigate(CardNavigation::Move::First);
+    m_editing->move(CardNavigation::Move::First);
 }
 
 void TfrmTiratori::cmdIndietroClick() {
-    navigate(CardNavigation::Move::Previous);
+    m_editing->move(CardNavigation::Move::Previous);
 }
 
 void TfrmTiratori::cmdAvantiClick() {
-    navigate(CardNavigation::Move::Next);
+    m_editing->move(CardNavigation::Move::Next);
 }
 
 void TfrmTiratori::cmdUltimoClick() {
-    navigate(CardNavigation::Move::Last);
+    m_editing->move(CardNavigation::Move::Last);
 }
 
 void TfrmTiratori::cmdGuidaClick() {

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "CallerTargets.h"
-#include "CardNavigation.h"
 #include "MemberRecord.h"
 
 #include <QWidget>
 
 #include <array>
 
+class CardEditing;
 class FieldRules;
 class MemberPhotoArea;
 class QLabel;
@@ -26,20 +26,16 @@ public:
     ~TfrmTiratori() override;
 
     // MemberCardTarget
-    void showMemberCard(qint64 position) override;
+    void showMemberCard(qint64 position, const char* record) override;
     void setMemberPhoto(const QImage& photo) override;
     Attachments memberAttachments() const override;
     void setMemberAttachments(const Attachments& attachments) override;
 
-    // Card operations.
-    void clearCard();
-    // Fills the fields and the hidden labels from the record and sets the position. The caller
-    // closes the archive and then reads the photo file.
-    void showCard(const MemberRecord& record, qint64 position);
-    // A card another screen found in the archive: shown as above, then its photo is read.
-    void showFoundCard(const MemberRecord& record, qint64 position);
-    // The record Save would write, from the fields and the hidden labels.
-    MemberRecord cardOnScreen() const;
+    // Fills the fields and the hidden labels from the card and sets the position; the photo is
+    // read apart.
+    void showCard(const TSchedaIscritto& record, qint64 position);
+    // The card Save would write, from the fields and the hidden labels.
+    TSchedaIscritto cardOnScreen() const;
 
     // Toolbar, left to right.
     QToolButton* cmdNuovo;
@@ -115,25 +111,18 @@ public:
     QLabel* panInfo;
     QPushButton* btnFocus; // takes the focus at the start of Save, so the left field's rule runs
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void buildToolbar(QWidget* panel);
     void buildFields(QWidget* panel);
     void buildPhotoArea(QWidget* panel);
     void installRules();
+    void installEditing();
     void installHints(QWidget* panel);
     QLineEdit* addField(QWidget* parent, const QString& name, const QString& label, int x, int y, int width);
     std::array<QLineEdit*, 26> cardFields() const;
     std::array<QLabel*, 6> attachmentLabels() const;
-    // p: the trimmed lblPosizione, 0 for a new card.
-    qint64 shownPosition() const;
-    // Shows the card a navigation button leads to, then its photo; an empty archive is told.
-    void navigate(CardNavigation::Move move);
-    void showArchiveFailure();
+    // New: every field empty, the placeholder photo.
+    void clearCard();
 
     void cmdNuovoClick();
     void cmdDuplicaClick();
@@ -159,7 +148,6 @@ private:
     void btnSalvaFotoClick();
     void btnCancFotoClick();
     void btnZoomFotoClick();
-    void btnFocusKey();
     void txtQuotaExit();
 
     // Photo of the card. Save calls writePhotoFile() once the card is on disk and lblPosizione
@@ -170,5 +158,6 @@ private:
     void showPlaceholderPhoto();
 
     FieldRules* m_rules = nullptr;
+    CardEditing* m_editing = nullptr;
     MemberPhotoArea* m_photo = nullptr;
 };

@@ -1,9 +1,7 @@
 #include "TfrmTrovaTiratori.h"
 
 #include "CallerTargets.h"
-#include "Formats.h"
 #include "MemberArchive.h"
-#include "MemberDelivery.h"
 #include "MemberRows.h"
 #include "TextRules.h"
 
@@ -14,7 +12,7 @@ namespace {
 QString rememberedFind;
 
 QList<SearchListScreen::FilterBox> boxTable() {
-    using F = MemberRecord;
+    namespace F = MemberRecord;
     return {
         {QStringLiteral("Cognome e nome:"), QStringLiteral("txtTiratore"), QStringLiteral("effCampo01"),
          F::Tiratore},
@@ -44,7 +42,6 @@ TfrmTrovaTiratori::TfrmTrovaTiratori(QWidget* parent)
                         QStringLiteral(" Trova schede iscritti in archivio"),
                         QStringLiteral("RISULTATI DI RICERCA"), Kind::Search, true},
                        rememberedFind, boxTable(), QStringLiteral(" schede")) {
-    Formats::applyProcessWide();
     const QList<QLineEdit*>& boxes = SearchListScreen::filterBoxes();
     txtTiratore = boxes[0];
     txtDataNasc = boxes[1];
@@ -78,13 +75,14 @@ bool TfrmTrovaTiratori::mayBeRow(const char* record, QStringView key) const {
 }
 
 QByteArrayView TfrmTrovaTiratori::fieldOf(const char* record, int field) const {
-    return MemberRecord::fieldBytes(record, MemberRecord::Field(field));
+    return MemberRecord::trimmedBytes(record, MemberRecord::Field(field));
 }
 
 void TfrmTrovaTiratori::deliver(qint64 position, const char* record) {
     const QString caller = TextRules::trimmed(lblMemory->text());
     if (caller == QStringLiteral("tiratori")) {
-        MemberDelivery::showInEditor(position, record);
+        if (MemberCardTarget* editor = CallerTargets::memberCard())
+            editor->showMemberCard(position, record);
     } else if (caller == QStringLiteral("corsi")) {
         if (LessonCardTarget* lesson = CallerTargets::lessonCard())
             lesson->appendParticipant(MemberRows::participantEntry(record));

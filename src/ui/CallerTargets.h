@@ -23,8 +23,9 @@ using Attachments = std::array<Attachment, 3>;
 class MemberCardTarget {
 public:
     virtual ~MemberCardTarget() = default;
-    // Shows the card at a 1-based position of the member archive.
-    virtual void showMemberCard(qint64 position) = 0;
+    // A card another screen found: its 1-based position in the member archive and its stored
+    // bytes (a whole record).
+    virtual void showMemberCard(qint64 position, const char* record) = 0;
     virtual void setMemberPhoto(const QImage& photo) = 0;
     virtual Attachments memberAttachments() const = 0;
     virtual void setMemberAttachments(const Attachments& attachments) = 0;
@@ -33,8 +34,9 @@ public:
 class LessonCardTarget {
 public:
     virtual ~LessonCardTarget() = default;
-    // Shows the card at a 1-based position of the open course.
-    virtual void showLessonCard(qint64 position) = 0;
+    // A card another screen found: its 1-based position in the open course and its stored bytes
+    // (a whole record).
+    virtual void showLessonCard(qint64 position, const char* record) = 0;
     virtual void appendParticipant(const QString& line) = 0;
 };
 

@@ -13,7 +13,6 @@
 
 TfrmCalendario::TfrmCalendario(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TfrmCalendario"));
-    Formats::applyProcessWide();
     ScreenLook::makeFixedDialog(this, 253, 294, QStringLiteral(" Importazione data"));
     ScreenLook::setStandardBackground(this);
 

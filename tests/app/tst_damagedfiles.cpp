@@ -51,7 +51,7 @@ QHash<QString, QByteArray> damaged(const QString& name) {
             bytes[layout.offset] = char(0xff); // every field of card 1 claims 255 characters
         files[kArchive] = bytes;
     } else if (name == "partial last card") {
-        files[kArchive] = archive(2) + card(3).toBytes().left(1000);
+        files[kArchive] = archive(2) + MemberRecord::encode(card(3)).left(1000);
     } else if (name == "bytes that are not text") {
         QByteArray bytes = archive(2);
         const auto& field = MemberRecord::layout(MemberRecord::Tiratore);
@@ -230,7 +230,7 @@ void TestDamagedFiles::lessonScreen(const QString& screen) {
             QTest::mouseClick(s->btnCerca, Qt::LeftButton);
             doubleClickFirstRow(s);
         });
-        TfrmTrovaLezioni::open(&corsi);
+        TfrmTrovaLezioni::open(&corsi, corsi.courseFilePath());
     } else if (screen == "course export") {
         whenModal<ExportScreen>([](ExportScreen* s) {
             QVERIFY(s->grdRecords->model()->rowCount() > 0);
@@ -239,7 +239,7 @@ void TestDamagedFiles::lessonScreen(const QString& screen) {
         TfrmExpCorso::exportCourse(&corsi, corsi.courseFilePath());
     } else if (screen == "unconfirmed lessons") {
         whenModal<TfrmDaConfermare>([](TfrmDaConfermare* s) { doubleClickFirstRow(s); });
-        TfrmDaConfermare::open(&corsi);
+        TfrmDaConfermare::open(&corsi, corsi.courseFilePath(), corsi.courseName());
     }
     QTest::mouseClick(corsi.findChild<QWidget*>("cmdPrimo"), Qt::LeftButton);
     QCOMPARE(corsi.lblPosizione->text(), QStringLiteral("1"));

@@ -24,7 +24,7 @@ struct Kind {
         return members ? env.file(MemberArchive::fileName()) : WriterCards::coursePath(env.folder());
     }
     QByteArray bytes(int writer, char op, int n) const {
-        return members ? WriterCards::member(writer, op, n).toBytes()
+        return members ? MemberRecord::encode(WriterCards::member(writer, op, n))
                        : LessonRecord::encode(WriterCards::lesson(writer, op, n));
     }
 };

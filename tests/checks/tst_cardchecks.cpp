@@ -160,12 +160,12 @@ void TestCardChecks::bodyMassIndexButtonPassesWeightAndHeight() {
 // A card shown from the archive may hold what no one could type: a 12-digit code, a weight in
 // words. The checks judge it as it is stored.
 void TestCardChecks::cardFromTheArchiveIsCheckedAsStored() {
-    MemberRecord record;
+    TSchedaIscritto record;
     record.setValue(MemberRecord::Tiratore, "Rossi Maria");
     record.setValue(MemberRecord::CodFisc, "123456705871");
     record.setValue(MemberRecord::Gruppo, "settanta");
     record.setValue(MemberRecord::Professione, "165");
-    env->writeFile("Archivio_Iscritti.pro", record.toBytes());
+    env->writeFile("Archivio_Iscritti.pro", MemberRecord::encode(record));
     QTest::mouseClick(editor->findChild<QToolButton*>("cmdPrimo"), Qt::LeftButton);
     QCOMPARE(editor->txtCodFisc->text(), "123456705871");
 

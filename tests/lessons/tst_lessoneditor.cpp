@@ -46,6 +46,7 @@ private slots:
     void saveChecks();
     void courseDeletedMeanwhileComesBackEmpty();
     void fileFailures();
+    void aCardCutAwayElsewhereIsNotSavedBack();
     void aSaveCutShortLeavesATailTheNextSaveWritesOver();
     void leaveRulesRunWhenTheFocusMoves();
     void totalTakesDigitsOnly();
@@ -392,6 +393,23 @@ void TestLessonEditor::fileFailures() {
     QCOMPARE(corsi->lblPosizione->text(), QString());
 }
 
+// Another computer shortened the course below the shown card: Save says it cannot, and the card
+// is not put back at the end.
+void TestLessonEditor::aCardCutAwayElsewhereIsNotSavedBack() {
+    writeCourse(2);
+    click(corsi->cmdUltimo);
+    QCOMPARE(corsi->lblPosizione->text(), QStringLiteral("2"));
+    const QByteArray shortened = LessonRecord::encode(lesson(1));
+    env->writeFile("Salsa.gym", shortened);
+    corsi->txtNote->setText(QStringLiteral("modificata"));
+    click(corsi->cmdSalva);
+    QCOMPARE(env->messages.size(), 1);
+    QCOMPARE(env->messages[0].kind, Messages::Kind::Plain);
+    QCOMPARE(env->lastText(), kFailure);
+    QCOMPARE(env->readFile("Salsa.gym"), shortened);
+    QCOMPARE(corsi->lblPosizione->text(), QStringLiteral("2"));
+}
+
 void TestLessonEditor::aSaveCutShortLeavesATailTheNextSaveWritesOver() {
     writeCourse(1);
     const QByteArray before = env->readFile("Salsa.gym");
@@ -646,8 +664,7 @@ void TestLessonEditor::participantsDeliveredAndCardsShownByOtherScreens() {
                             "massima di 5000 caratteri.\r\n\r\nNeri Sara (cel. 340) non è "
                             "stato aggiunto."));
 
-    writeCourse(3);
-    target->showLessonCard(2);
+    target->showLessonCard(2, LessonRecord::encode(lesson(2)).constData());
     QCOMPARE(corsi->lblPosizione->text(), QStringLiteral("2"));
     QCOMPARE(corsi->txtTipo->text(), lesson(2).Tipo);
     QCOMPARE(corsi->courseFilePath(), env->file("Salsa.gym"));

@@ -188,7 +188,7 @@ void TestLessonRecord::courseFileUpdateLeavesNeighboursAlone() {
     env.writeFile("Salsa.gym", a + b + c);
     TSchedaLezione changed = lesson(2);
     changed.Note = QStringLiteral("cambiata");
-    CourseFile(env.file("Salsa.gym")).write(2, changed);
+    CourseFile(env.file("Salsa.gym")).update(2, changed);
     QCOMPARE(env.readFile("Salsa.gym"), a + LessonRecord::encode(changed) + c);
 }
 

@@ -197,7 +197,7 @@ void TestLessonSearch::filters() {
     bachata.Note = QStringLiteral("è piena");
     writeCourse({tango, salsa, cubana, bachata});
 
-    TfrmTrovaLezioni screen(corsi.get());
+    TfrmTrovaLezioni screen(corsi.get(), corsi->courseFilePath());
     screen.show();
     typeText(screen.findChild<QLineEdit*>(box), typed);
     if (!box2.isEmpty())
@@ -209,7 +209,7 @@ void TestLessonSearch::filters() {
 }
 
 void TestLessonSearch::searchScreenAndFailure() {
-    TfrmTrovaLezioni screen(corsi.get());
+    TfrmTrovaLezioni screen(corsi.get(), corsi->courseFilePath());
     screen.show();
     QVERIFY(QTest::qWaitForWindowActive(&screen));
     QCOMPARE(screen.windowTitle(), QStringLiteral(" Trova lezioni in archivio"));
@@ -227,18 +227,20 @@ void TestLessonSearch::searchScreenAndFailure() {
     }
 
     // A course file that cannot be opened: the box, and the filter panel stays.
-    corsi->lblFile->setText(env->file("nessuna/cartella/Salsa.gym"));
-    QTest::mouseClick(screen.btnCerca, Qt::LeftButton);
+    TfrmTrovaLezioni broken(corsi.get(), env->file("nessuna/cartella/Salsa.gym"));
+    broken.show();
+    QTest::mouseClick(broken.btnCerca, Qt::LeftButton);
     QCOMPARE(env->messages.size(), 1);
     QCOMPARE(env->messages[0].kind, Messages::Kind::Plain);
     QCOMPARE(env->lastText(), kFailure);
-    QVERIFY(screen.panAvvio->isVisible());
+    QVERIFY(broken.panAvvio->isVisible());
 
     // A missing course file is created empty.
-    corsi->lblFile->setText(env->file("Nuovo.gym"));
-    QTest::mouseClick(screen.btnCerca, Qt::LeftButton);
+    TfrmTrovaLezioni fresh(corsi.get(), env->file("Nuovo.gym"));
+    fresh.show();
+    QTest::mouseClick(fresh.btnCerca, Qt::LeftButton);
     QVERIFY(QFile::exists(env->file("Nuovo.gym")));
-    QCOMPARE(screen.lblTrovate->text(), QStringLiteral("Il presente riepilogo contiene 0 schede."));
+    QCOMPARE(fresh.lblTrovate->text(), QStringLiteral("Il presente riepilogo contiene 0 schede."));
 }
 
 void TestLessonSearch::doubleClickShowsTheLaterEqualCard() {
@@ -247,7 +249,7 @@ void TestLessonSearch::doubleClickShowsTheLaterEqualCard() {
     later.Location = QStringLiteral("Sala B");
     later.Note = QStringLiteral("ultima");
     writeCourse({lesson("Tango"), first, later});
-    TfrmTrovaLezioni screen(corsi.get());
+    TfrmTrovaLezioni screen(corsi.get(), corsi->courseFilePath());
     screen.lblMemory->setText(QStringLiteral("corsi"));
     screen.show();
     QTest::mouseClick(screen.btnCerca, Qt::LeftButton);
@@ -260,7 +262,7 @@ void TestLessonSearch::doubleClickShowsTheLaterEqualCard() {
 
     // Without the "corsi" token nothing is shown.
     corsi->lblPosizione->clear();
-    TfrmTrovaLezioni other(corsi.get());
+    TfrmTrovaLezioni other(corsi.get(), corsi->courseFilePath());
     other.lblMemory->setText(QStringLiteral(" corsi"));
     other.show();
     QTest::mouseClick(other.btnCerca, Qt::LeftButton);
@@ -274,7 +276,7 @@ void TestLessonSearch::unconfirmedInFileOrder() {
     confirmedTwin.Location = QStringLiteral("Sala Z");
     writeCourse({lesson("Zumba"), lesson("Bachata", QStringLiteral("Sì")), odd,
                  lesson("Afro", QStringLiteral("No")), confirmedTwin});
-    TfrmDaConfermare screen(corsi.get());
+    TfrmDaConfermare screen(corsi.get(), corsi->courseFilePath(), corsi->courseName());
     screen.show();
     QVERIFY(QTest::qWaitForWindowActive(&screen));
     QCOMPARE(types(screen), (QStringList{"Zumba", "Afro"}));
@@ -327,12 +329,12 @@ void TestLessonSearch::participantImport_data() {
 void TestLessonSearch::participantImport() {
     QFETCH(QString, memo);
     QFETCH(QString, expected);
-    MemberRecord neri;
+    TSchedaIscritto neri;
     neri.setValue(MemberRecord::Tiratore, QStringLiteral("Neri Sara"));
     neri.setValue(MemberRecord::Cel, QStringLiteral("340"));
-    MemberRecord rossi;
+    TSchedaIscritto rossi;
     rossi.setValue(MemberRecord::Tiratore, QStringLiteral("Rossi Mario"));
-    env->writeFile("Archivio_Iscritti.pro", rossi.toBytes() + neri.toBytes());
+    env->writeFile("Archivio_Iscritti.pro", MemberRecord::encode(rossi) + MemberRecord::encode(neri));
     CallerTargets::setMemberSearch(&TfrmTrovaTiratori::open);
     corsi->txtTotale->setText(QStringLiteral("4"));
     corsi->txtPartecipanti->setStoredText(memo);

@@ -14,8 +14,8 @@
 namespace MemberCards {
 
 // A complete card: every field filled, name "Socio <n>".
-inline MemberRecord card(int n) {
-    MemberRecord record;
+inline TSchedaIscritto card(int n) {
+    TSchedaIscritto record;
     for (int f = 0; f < MemberRecord::kFieldCount; ++f)
         record.setValue(MemberRecord::Field(f),
                         QStringLiteral("%1 %2")
@@ -26,13 +26,13 @@ inline MemberRecord card(int n) {
     record.setValue(MemberRecord::Quota, QStringLiteral("%1,00").arg(n));
     record.setValue(MemberRecord::InizioTes, QStringLiteral("01/01/2026"));
     record.setValue(MemberRecord::FineTes, QStringLiteral("31/12/2026"));
-    return MemberRecord::fromBytes(record.toBytes()); // as the archive gives it back
+    return MemberRecord::decode(MemberRecord::encode(record)); // as the archive gives it back
 }
 
 inline QByteArray archive(int cards) {
     QByteArray bytes;
     for (int n = 1; n <= cards; ++n)
-        bytes += card(n).toBytes();
+        bytes += MemberRecord::encode(card(n));
     return bytes;
 }
 

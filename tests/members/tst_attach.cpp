@@ -18,7 +18,7 @@ const QString kOverwrite =
                    "stesso nome.\r\n\r\nSi vuole sovrascrivere il file esistente?");
 
 struct FakeCard final : MemberCardTarget {
-    void showMemberCard(qint64) override {}
+    void showMemberCard(qint64, const char*) override {}
     void setMemberPhoto(const QImage&) override {}
     Attachments memberAttachments() const override { return values; }
     void setMemberAttachments(const Attachments& a) override {

@@ -99,8 +99,8 @@ QList<QByteArray> shownValues(int n) {
     return values;
 }
 
-MemberRecord accentedCard() {
-    MemberRecord record = card(1);
+TSchedaIscritto accentedCard() {
+    TSchedaIscritto record = card(1);
     record.setValue(MemberRecord::Tiratore, u"  Niccolò Forlì  "_qs);
     record.setValue(MemberRecord::Cap, u"06012"_qs);
     record.setValue(MemberRecord::Quota, u"€ 12,50"_qs);
@@ -204,15 +204,16 @@ void TestMemberExport::screenAndColumns() {
 }
 
 void TestMemberExport::gridShowsEveryCardTrimmed() {
-    MemberRecord longNote = card(3);
+    TSchedaIscritto longNote = card(3);
     longNote.setValue(MemberRecord::Note, QString(250, u'n'));
     // Blanks around a stored text, as other software may leave them.
-    QByteArray untrimmed = card(1).toBytes();
+    QByteArray untrimmed = MemberRecord::encode(card(1));
     const MemberRecord::Layout& name = MemberRecord::layout(MemberRecord::Tiratore);
     const QByteArray stored = " \tAnna\xE8  ";
     untrimmed[name.offset] = char(stored.size());
     untrimmed.replace(name.offset + 1, stored.size(), stored);
-    m_env->writeFile(kArchive, untrimmed + accentedCard().toBytes() + longNote.toBytes());
+    m_env->writeFile(kArchive,
+                     untrimmed + MemberRecord::encode(accentedCard()) + MemberRecord::encode(longNote));
     openScreen();
     const QAbstractItemModel* model = m_screen->grdRecords->model();
     QCOMPARE(model->rowCount(), 3);
@@ -226,7 +227,7 @@ void TestMemberExport::gridShowsEveryCardTrimmed() {
 }
 
 void TestMemberExport::exportBytes() {
-    m_env->writeFile(kArchive, accentedCard().toBytes() + card(2).toBytes());
+    m_env->writeFile(kArchive, MemberRecord::encode(accentedCard()) + MemberRecord::encode(card(2)));
     openScreen();
     // Blanks typed around a value, and a character the code page lacks.
     editCell(1, 6, u"  Łódź  "_qs, true);

@@ -19,7 +19,7 @@
 
 using namespace MemberCards;
 
-Q_DECLARE_METATYPE(MemberRecord)
+Q_DECLARE_METATYPE(TSchedaIscritto)
 
 namespace {
 
@@ -29,26 +29,26 @@ const QString kFailure =
                    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
                    "programma.");
 
-MemberRecord member(const QString& name,
-                    std::initializer_list<std::pair<MemberRecord::Field, QString>> fields = {}) {
-    MemberRecord r;
+TSchedaIscritto member(const QString& name,
+                       std::initializer_list<std::pair<MemberRecord::Field, QString>> fields = {}) {
+    TSchedaIscritto r;
     r.setValue(MemberRecord::Tiratore, name);
     for (const auto& [f, v] : fields)
         r.setValue(f, v);
     return r;
 }
 
-QByteArray archiveOf(const QList<MemberRecord>& cards) {
+QByteArray archiveOf(const QList<TSchedaIscritto>& cards) {
     QByteArray bytes;
-    for (const MemberRecord& c : cards)
-        bytes += c.toBytes();
+    for (const TSchedaIscritto& c : cards)
+        bytes += MemberRecord::encode(c);
     return bytes;
 }
 
 // A lesson card editor stand-in: records what the member search appends.
 class ParticipantsTarget final : public LessonCardTarget {
 public:
-    void showLessonCard(qint64) override {}
+    void showLessonCard(qint64, const char*) override {}
     void appendParticipant(const QString& line) override { lines.append(line); }
     QStringList lines;
 };
@@ -104,10 +104,10 @@ void TestMemberSearch::cleanup() {
 }
 
 void TestMemberSearch::rows_data() {
-    QTest::addColumn<MemberRecord>("card");
+    QTest::addColumn<TSchedaIscritto>("card");
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("partnerless");
-    const MemberRecord full =
+    const TSchedaIscritto full =
         member(QStringLiteral("Rossi Mario"), {{MemberRecord::Tel, "0612345"},
                                                {MemberRecord::Cel, "333 1234567"},
                                                {MemberRecord::Tessera, "A-17"},
@@ -122,7 +122,7 @@ void TestMemberSearch::rows_data() {
         << QStringLiteral("Rossi Mario                     Cel. 333 1234567       Livello: "
                           "Intermedio              Corsi: Salsa, bachata");
     const QString name40 = QStringLiteral("Abcdefghij").repeated(4);
-    const MemberRecord longOnes =
+    const TSchedaIscritto longOnes =
         member(name40,
                {{MemberRecord::Ente, QStringLiteral("Livello molto avanzato!X")}, {MemberRecord::Quota, ""}});
     QTest::newRow("cut, empty last piece")
@@ -135,10 +135,10 @@ void TestMemberSearch::rows_data() {
 }
 
 void TestMemberSearch::rows() {
-    QFETCH(MemberRecord, card);
+    QFETCH(TSchedaIscritto, card);
     QFETCH(QString, result);
     QFETCH(QString, partnerless);
-    const QByteArray bytes = card.toBytes();
+    const QByteArray bytes = MemberRecord::encode(card);
     QCOMPARE(rowOf(MemberRows::appendResult, bytes.constData()), result);
     QCOMPARE(rowOf(MemberRows::appendWithoutPartner, bytes.constData()), partnerless);
 }
@@ -309,7 +309,7 @@ void TestMemberSearch::accessFailureKeepsTheFilterPanel() {
 }
 
 void TestMemberSearch::deliveryIntoTheEditorWithPhoto() {
-    MemberRecord chosen = card(2);
+    TSchedaIscritto chosen = card(2);
     chosen.setValue(MemberRecord::Tiratore, QStringLiteral("Bianchi Anna"));
     env->writeFile(kArchive, archiveOf({card(1), chosen, card(3)}));
     QDir().mkpath(env->file("Anagrafica"));
@@ -334,7 +334,7 @@ void TestMemberSearch::deliveryIntoTheEditorWithPhoto() {
     QVERIFY2(middle.red() > 200 && middle.green() < 60, qPrintable(middle.name()));
 
     // Another token delivers nothing.
-    editor->clearCard();
+    editor->cmdNuovo->click();
     TfrmTrovaTiratori other(editor.get());
     other.lblMemory->setText(QStringLiteral("altro"));
     other.show();
@@ -346,8 +346,8 @@ void TestMemberSearch::deliveryIntoTheEditorWithPhoto() {
 
 void TestMemberSearch::equalRowsDeliverEveryCardTheLaterLast() {
     // Rows show no sex, address or partner: cards 2 and 4 give the same row.
-    MemberRecord a = card(7);
-    MemberRecord b = card(7);
+    TSchedaIscritto a = card(7);
+    TSchedaIscritto b = card(7);
     a.setValue(MemberRecord::Indirizzo, "Via Uno");
     b.setValue(MemberRecord::Indirizzo, "Via Due");
     a.setValue(MemberRecord::Armi, "");
@@ -359,8 +359,8 @@ void TestMemberSearch::equalRowsDeliverEveryCardTheLaterLast() {
     env->setNow(QDateTime(QDate(2027, 1, 1), QTime(9, 0)));
     expired.show();
     QCOMPARE(expired.rows().size(), 4);
-    doubleClick(expired,
-                int(expired.rows().indexOf(rowOf(MemberRows::appendResult, a.toBytes().constData()))));
+    doubleClick(expired, int(expired.rows().indexOf(
+                             rowOf(MemberRows::appendResult, MemberRecord::encode(a).constData()))));
     QCOMPARE(editor->cardOnScreen(), b);
     QCOMPARE(editor->lblPosizione->text(), QStringLiteral("4"));
 
@@ -368,15 +368,15 @@ void TestMemberSearch::equalRowsDeliverEveryCardTheLaterLast() {
     TfrmRiepSenzaPartner partnerless(editor.get());
     partnerless.show();
     QCOMPARE(partnerless.rows().size(), 1);
-    editor->clearCard();
-    doubleClick(partnerless, int(partnerless.rows().indexOf(
-                                 rowOf(MemberRows::appendWithoutPartner, a.toBytes().constData()))));
+    editor->cmdNuovo->click();
+    doubleClick(partnerless, int(partnerless.rows().indexOf(rowOf(MemberRows::appendWithoutPartner,
+                                                                  MemberRecord::encode(a).constData()))));
     QCOMPARE(editor->cardOnScreen(), b);
     QCOMPARE(editor->lblPosizione->text(), QStringLiteral("4"));
 }
 
 void TestMemberSearch::participantDeliveryForLessons() {
-    MemberRecord twin = member("  Neri Sara ", {{MemberRecord::Cel, " 3401112223 "}});
+    TSchedaIscritto twin = member("  Neri Sara ", {{MemberRecord::Cel, " 3401112223 "}});
     env->writeFile(kArchive, archiveOf({twin, member("Altro"), twin}));
     ParticipantsTarget lesson;
     CallerTargets::setLessonCard(&lesson);

@@ -272,10 +272,10 @@ void TestPhotoCard::attachmentsReachTheArchive() {
     QCOMPARE(m_editor->lblDesc03->text(), longText);
 
     click("cmdSalva");
-    const MemberRecord saved = MemberRecord::fromBytes(recordAt(m_env->readFile(kArchive), 1));
+    const TSchedaIscritto saved = MemberRecord::decode(recordAt(m_env->readFile(kArchive), 1));
     QCOMPARE(saved.value(MemberRecord::File02), QStringLiteral("certificato.pdf"));
     QCOMPARE(saved.value(MemberRecord::Desc03), longText.left(250));
-    QCOMPARE(recordAt(m_env->readFile(kArchive), 2), card(2).toBytes());
+    QCOMPARE(recordAt(m_env->readFile(kArchive), 2), MemberRecord::encode(card(2)));
 
     // After a restart the card shows them again and Apri opens the copy in the folder.
     m_editor = openEditor();

@@ -118,7 +118,7 @@ void TestTiratori::shownEmptyAndClearedOnEveryShow() {
     m_editor->lblFile01->setText(QStringLiteral("a.pdf"));
     m_editor->hide();
     m_editor->show();
-    const MemberRecord blank = m_editor->cardOnScreen();
+    const TSchedaIscritto blank = m_editor->cardOnScreen();
     for (int f = 0; f < MemberRecord::kFieldCount; ++f)
         QCOMPARE(blank.value(MemberRecord::Field(f)),
                  f == MemberRecord::Quota ? QStringLiteral("0,00") : QString());
@@ -210,15 +210,15 @@ void TestTiratori::missingArchiveIsCreatedByNavigation() {
 // Weight and height hold more in the file than the editor lets one type: showing and saving
 // such a card must not cut them, and typing stays blocked until the text is short enough.
 void TestTiratori::storedTextsLongerThanInputLimitsKept() {
-    MemberRecord stored = card(1);
+    TSchedaIscritto stored = card(1);
     stored.setValue(MemberRecord::Gruppo, QStringLiteral("123456789012"));
     stored.setValue(MemberRecord::Professione, QStringLiteral("Statura non rilevata"));
-    m_env->writeFile(kArchive, stored.toBytes());
+    m_env->writeFile(kArchive, MemberRecord::encode(stored));
     m_editor = openEditor();
     clickTool("cmdPrimo");
     QCOMPARE(m_editor->txtProfessione->text(), QStringLiteral("Statura non rilevata"));
     clickTool("cmdSalva");
-    QCOMPARE(m_env->readFile(kArchive), stored.toBytes());
+    QCOMPARE(m_env->readFile(kArchive), MemberRecord::encode(stored));
 
     m_editor->txtGruppo->setFocus();
     QTRY_VERIFY(m_editor->txtGruppo->hasFocus());
@@ -234,13 +234,13 @@ void TestTiratori::storedTextsLongerThanInputLimitsKept() {
 // A text wider than its field is shown from its first character, as it reads; the field
 // does not open scrolled to its last words.
 void TestTiratori::shownCardShowsTheStartOfLongTexts() {
-    MemberRecord stored = card(1);
+    TSchedaIscritto stored = card(1);
     for (int f = 0; f < 26; ++f) {
         const auto& layout = MemberRecord::layout(MemberRecord::Field(f));
         stored.setValue(MemberRecord::Field(f),
                         QStringLiteral("Inizio ") + QString(layout.capacity - 7, u'W'));
     }
-    m_env->writeFile(kArchive, stored.toBytes());
+    m_env->writeFile(kArchive, MemberRecord::encode(stored));
     m_editor = openEditor();
     m_editor->txtNote->setFocus();
     QTRY_VERIFY(m_editor->txtNote->hasFocus());
@@ -318,7 +318,7 @@ void TestTiratori::saveAppendsAfterExistingCards() {
     QCOMPARE(m_env->messages[0].text, QStringLiteral("La scheda corrente è stata inserita in archivio."));
     QCOMPARE(m_editor->txtTiratore->text(), QStringLiteral("  Verdi Anna ")); // trimmed in the record only
 
-    MemberRecord expected;
+    TSchedaIscritto expected;
     expected.setValue(MemberRecord::Tiratore, QStringLiteral("Verdi Anna"));
     expected.setValue(MemberRecord::Cittadinanza, QStringLiteral("???????"));
     expected.setValue(MemberRecord::Studio, QStringLiteral("Tango, Valzer"));
@@ -330,7 +330,7 @@ void TestTiratori::saveAppendsAfterExistingCards() {
     const QByteArray file = m_env->readFile(kArchive);
     QCOMPARE(file.size(), 4 * MemberRecord::kSize);
     QCOMPARE(file.left(3 * MemberRecord::kSize), archive(3));
-    QCOMPARE(recordAt(file, 4), expected.toBytes());
+    QCOMPARE(recordAt(file, 4), MemberRecord::encode(expected));
     QVERIFY(QFile::exists(m_env->file(QStringLiteral("Anagrafica/Scheda_Iscritto_4.jpg"))));
 
     // Saved again: now an update of card 4, nothing appended.
@@ -354,13 +354,13 @@ void TestTiratori::saveOverwritesShownCardOnly() {
     QCOMPARE(m_env->messages[0].kind, Messages::Kind::Information);
     QCOMPARE(m_env->messages[0].text,
              QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
-    MemberRecord changed = card(2);
+    TSchedaIscritto changed = card(2);
     changed.setValue(MemberRecord::Indirizzo, QStringLiteral("Via Roma 1"));
     const QByteArray file = m_env->readFile(kArchive);
     QCOMPARE(file.size(), 3 * MemberRecord::kSize);
-    QCOMPARE(recordAt(file, 1), card(1).toBytes());
-    QCOMPARE(recordAt(file, 2), changed.toBytes());
-    QCOMPARE(recordAt(file, 3), card(3).toBytes());
+    QCOMPARE(recordAt(file, 1), MemberRecord::encode(card(1)));
+    QCOMPARE(recordAt(file, 2), MemberRecord::encode(changed));
+    QCOMPARE(recordAt(file, 3), MemberRecord::encode(card(3)));
 }
 
 void TestTiratori::saveRunsFeeRuleOfFocusedField() {
@@ -372,7 +372,7 @@ void TestTiratori::saveRunsFeeRuleOfFocusedField() {
     QTest::keyClicks(m_editor->txtQuota, QStringLiteral("12"));
     clickTool("cmdSalva");
     QCOMPARE(m_editor->txtQuota->text(), QStringLiteral("12,00"));
-    QCOMPARE(MemberRecord::fromBytes(m_env->readFile(kArchive)).value(MemberRecord::Quota),
+    QCOMPARE(MemberRecord::decode(m_env->readFile(kArchive)).value(MemberRecord::Quota),
              QStringLiteral("12,00"));
     QTRY_VERIFY(m_editor->btnFocus->hasFocus());
 }
@@ -424,7 +424,7 @@ void TestTiratori::duplicateKeepsFieldsAndSavesCopyAtEnd() {
     QVERIFY(m_editor->lblPosizione->text().isEmpty());
     QCOMPARE(m_editor->imgFoto->pixmap().toImage(), m_editor->imgBianco->pixmap().toImage());
     QTRY_VERIFY(m_editor->txtTiratore->hasFocus());
-    MemberRecord copy = card(5);
+    TSchedaIscritto copy = card(5);
     for (int f = MemberRecord::File01; f <= MemberRecord::Desc03; ++f)
         copy.setValue(MemberRecord::Field(f), QString());
     QCOMPARE(m_editor->cardOnScreen(), copy);
@@ -434,7 +434,7 @@ void TestTiratori::duplicateKeepsFieldsAndSavesCopyAtEnd() {
     QCOMPARE(m_editor->lblPosizione->text(), QStringLiteral("6"));
     const QByteArray file = m_env->readFile(kArchive);
     QCOMPARE(file.left(5 * MemberRecord::kSize), archive(5));
-    QCOMPARE(recordAt(file, 6), copy.toBytes());
+    QCOMPARE(recordAt(file, 6), MemberRecord::encode(copy));
 }
 
 // clang-format off
@@ -450,7 +450,7 @@ void TestTiratori::unusableFolderGivesAccessFailure() {
     m_editor = openEditor();
     typeCard(*m_editor, QStringLiteral("Gialli Eva"));
     m_env->makeFolderUnusable();
-    const MemberRecord before = m_editor->cardOnScreen();
+    const TSchedaIscritto before = m_editor->cardOnScreen();
     clickTool(button.toLatin1().constData());
     QCOMPARE(m_env->messages.size(), 1);
     QCOMPARE(m_env->messages[0].kind, Messages::Kind::Error);
@@ -552,7 +552,7 @@ void TestTiratori::callerTargetShowsCard() {
     m_env->writeFile(kArchive, archive(3));
     m_editor = openEditor();
     QCOMPARE(CallerTargets::memberCard(), static_cast<MemberCardTarget*>(m_editor.get()));
-    CallerTargets::memberCard()->showMemberCard(2);
+    CallerTargets::memberCard()->showMemberCard(2, MemberRecord::encode(card(2)).constData());
     QCOMPARE(m_editor->cardOnScreen(), card(2));
     QCOMPARE(m_editor->lblPosizione->text(), QStringLiteral("2"));
 

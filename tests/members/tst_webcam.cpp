@@ -82,7 +82,7 @@ private:
 };
 
 struct FakeCard final : MemberCardTarget {
-    void showMemberCard(qint64) override {}
+    void showMemberCard(qint64, const char*) override {}
     void setMemberPhoto(const QImage& picture) override {
         photo = picture;
         ++photos;

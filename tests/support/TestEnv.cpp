@@ -2,11 +2,21 @@
 
 #include "CallerTargets.h"
 #include "Clock.h"
+#include "Formats.h"
 #include "ProgramFolder.h"
 #include "TMisc.h"
 
 #include <QFile>
 #include <QTest>
+
+// As the application object does at the program's start: every test program that links the
+// test world gets the program's formats before its first screen.
+namespace {
+void applyFormats() {
+    Formats::applyProcessWide();
+}
+} // namespace
+Q_COREAPP_STARTUP_FUNCTION(applyFormats)
 
 TestEnv::TestEnv() {
     QVERIFY2(m_dir.isValid(), "temporary folder");

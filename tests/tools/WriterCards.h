@@ -13,8 +13,8 @@ inline QString tag(int writer, char kind, int n) {
     return QStringLiteral("W%1 %2%3").arg(writer).arg(QLatin1Char(kind)).arg(n);
 }
 
-inline MemberRecord member(int writer, char kind, int n) {
-    MemberRecord record;
+inline TSchedaIscritto member(int writer, char kind, int n) {
+    TSchedaIscritto record;
     const QString t = tag(writer, kind, n);
     for (int f = 0; f < MemberRecord::kFieldCount; ++f)
         record.setValue(MemberRecord::Field(f), t);

@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
                     MemberArchive().update(position, WriterCards::member(id, 'U', updated));
                 else
                     CourseFile(WriterCards::coursePath(folder))
-                        .write(position, WriterCards::lesson(id, 'U', updated));
+                        .update(position, WriterCards::lesson(id, 'U', updated));
                 std::printf("U %d %lld\n", updated++, position);
             } else {
                 const qint64 position = members
