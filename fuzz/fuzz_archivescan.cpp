@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         qint64 visited = 0;
         archive.scan([&](qint64 position, const TSchedaIscritto& card) {
             FuzzSupport::require(position == ++visited);
-            FuzzSupport::require(archive.MemberRecord::encode(read(position)) == MemberRecord::encode(card));
+            FuzzSupport::require(MemberRecord::encode(archive.read(position)) == MemberRecord::encode(card));
             return true;
         });
         FuzzSupport::require(visited == qint64(size) / MemberRecord::kSize);

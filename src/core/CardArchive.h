@@ -35,8 +35,7 @@ private:
 };
 
 // An archive of one kind of card: the same verbs over the card type, through its record codec.
-template <typename Card, QByteArray (*Encode)(const Card&), Card (*Decode)(const char*)>
-class TypedArchive {
+template <typename Card, QByteArray (*Encode)(const Card&), Card (*Decode)(const char*)> class TypedArchive {
 public:
     qint64 count() const { return m_cards.count(); }
     Card read(qint64 position) const { return Decode(m_cards.read(position).constData()); }

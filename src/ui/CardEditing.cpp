@@ -38,7 +38,8 @@ void tell(QWidget* parent, Messages::Kind kind, const QString& text) {
 
 } // namespace
 
-CardEditing::CardEditing(QWidget* editor, Setup setup) : QObject(editor), m_editor(editor), m_setup(std::move(setup)) {
+CardEditing::CardEditing(QWidget* editor, Setup setup)
+    : QObject(editor), m_editor(editor), m_setup(std::move(setup)) {
     editor->installEventFilter(this);
     m_setup.focusButton->installEventFilter(this);
 }

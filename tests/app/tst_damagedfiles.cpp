@@ -2,6 +2,7 @@
 #include "LessonCards.h"
 #include "MemberCards.h"
 #include "Modal.h"
+#include "PrintedReports.h"
 #include "ProgramFolder.h"
 #include "ScreenSet.h"
 #include "Screens.h"
@@ -204,8 +205,8 @@ void TestDamagedFiles::memberScreen(const QString& screen, const TestEnv& env) {
         preview.show();
         QVERIFY(QTest::qWaitForWindowExposed(&preview));
         QTest::mouseClick(preview.btnStampa, Qt::LeftButton);
-        QCOMPARE(env.printed.size(), 1);
-        QCOMPARE(env.printed.first().report.pages.size(), 1);
+        QCOMPARE(env.prints().printed.size(), 1);
+        QCOMPARE(env.prints().printed.first().report.pages.size(), 1);
     }
     QTest::mouseClick(editor->findChild<QWidget*>("cmdPrimo"), Qt::LeftButton);
     QCOMPARE(editor->lblPosizione->text(), QStringLiteral("1"));

@@ -1,7 +1,7 @@
 #include "FileError.h"
 #include "ProgramFolder.h"
 #include "RecordFile.h"
-#include "TestEnv.h"
+#include "TestFolder.h"
 
 #include <QTest>
 
@@ -20,7 +20,7 @@ static QByteArray rec(char c, int size = 7) {
 }
 
 void TestRecordFile::createsMissingFileEmpty() {
-    TestEnv env;
+    TestFolder env;
     {
         RecordFile f(env.file("a.dat"), 7);
         QCOMPARE(f.count(), 0);
@@ -30,7 +30,7 @@ void TestRecordFile::createsMissingFileEmpty() {
 }
 
 void TestRecordFile::partialTailIsIgnoredAndOverwritten() {
-    TestEnv env;
+    TestFolder env;
     env.writeFile("a.dat", rec('a') + rec('b') + "xyz");
     RecordFile f(env.file("a.dat"), 7);
     QCOMPARE(f.count(), 2);
@@ -40,7 +40,7 @@ void TestRecordFile::partialTailIsIgnoredAndOverwritten() {
 }
 
 void TestRecordFile::updateLeavesNeighboursAlone() {
-    TestEnv env;
+    TestFolder env;
     env.writeFile("a.dat", rec('a') + rec('b') + rec('c'));
     RecordFile f(env.file("a.dat"), 7);
     f.write(1, rec('B'));
@@ -49,7 +49,7 @@ void TestRecordFile::updateLeavesNeighboursAlone() {
 }
 
 void TestRecordFile::scanVisitsEveryRecordAcrossBlocks() {
-    TestEnv env;
+    TestFolder env;
     const int size = 5897;
     QByteArray all;
     for (int i = 0; i < 400; ++i) // more than one 1 MiB block
@@ -67,7 +67,7 @@ void TestRecordFile::scanVisitsEveryRecordAcrossBlocks() {
 }
 
 void TestRecordFile::unusableFolderRaises() {
-    TestEnv env;
+    TestFolder env;
     env.makeFolderUnusable();
     QVERIFY_THROWS_EXCEPTION(FileError, RecordFile(ProgramFolder::file("a.dat"), 7));
 }

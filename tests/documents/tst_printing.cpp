@@ -39,7 +39,7 @@ private slots:
     void printDialogWritesThePdfItProposes();
 
 private:
-    std::optional<TestEnv::Printed> printList(const QStringList& rows);
+    std::optional<PrintLog::Printed> printList(const QStringList& rows);
 
     std::unique_ptr<TestEnv> env;
 };
@@ -53,11 +53,11 @@ void TestPrinting::cleanup() {
     env.reset();
 }
 
-std::optional<TestEnv::Printed> TestPrinting::printList(const QStringList& rows) {
+std::optional<PrintLog::Printed> TestPrinting::printList(const QStringList& rows) {
     ListPrintout::print(nullptr, QStringLiteral("Riepilogo tessere scadute"), rows);
-    if (env->printed.size() != 1)
+    if (env->prints().printed.size() != 1)
         return std::nullopt;
-    return env->printed.takeFirst();
+    return env->prints().printed.takeFirst();
 }
 
 void TestPrinting::findRaisesOnMissingNameOrWrongKind() {

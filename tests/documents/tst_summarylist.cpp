@@ -2,6 +2,7 @@
 #include "FileError.h"
 #include "Modal.h"
 #include "PrintService.h"
+#include "PrintedReports.h"
 #include "ScreenLook.h"
 #include "SummaryListScreen.h"
 #include "SummaryRows.h"
@@ -314,9 +315,9 @@ void TestSummaryList::stampaPrintsTheDisplayedRowsUnderTheTitle() {
     list.show();
     list.fill();
     QTest::mouseClick(list.btnStampa, Qt::LeftButton);
-    QCOMPARE(env->printed.size(), 1);
-    QCOMPARE(env->printed.first().request, PrintService::Request::Print); // no preview
-    const PreparedReport& printed = env->printed.first().report;
+    QCOMPARE(env->prints().printed.size(), 1);
+    QCOMPARE(env->prints().printed.first().request, PrintService::Request::Print); // no preview
+    const PreparedReport& printed = env->prints().printed.first().report;
     QCOMPARE(printed.texts(QStringLiteral("txtTitolo")), QStringList{"Prova"});
     QCOMPARE(printed.texts(QStringLiteral("txtRiepilogo")), (QStringList{"Alfa", "beta [x]", "gamma"}));
     QVERIFY(printed.texts(QStringLiteral("txtPagina"))

@@ -118,7 +118,7 @@ void TestLessonPrintout::cancelPrintsNothing_data() {
 void TestLessonPrintout::cancelPrintsNothing() {
     QFETCH(QString, tool);
     clickThroughDialog(corsi->findChild<QToolButton*>(tool), QStringLiteral("btnAnnulla"));
-    QVERIFY(env->printed.isEmpty());
+    QVERIFY(env->prints().printed.isEmpty());
     QVERIFY(env->messages.isEmpty());
 }
 
@@ -136,9 +136,9 @@ void TestLessonPrintout::everyValueAtItsPlace() {
     corsi->txtNote->setText(QStringLiteral("Portare scarpe da ballo"));
     clickThroughDialog(corsi->findChild<QToolButton*>(QStringLiteral("cmdAnteprima")),
                        QStringLiteral("btnStampa"));
-    QCOMPARE(env->printed.size(), 1);
-    QCOMPARE(env->printed.first().request, PrintService::Request::Preview);
-    const PreparedReport& report = env->printed.first().report;
+    QCOMPARE(env->prints().printed.size(), 1);
+    QCOMPARE(env->prints().printed.first().request, PrintService::Request::Preview);
+    const PreparedReport& report = env->prints().printed.first().report;
     QCOMPARE(report.documentName, QStringLiteral("Scheda Lezione"));
     QCOMPARE(report.pages.size(), 1);
     QCOMPARE(report.layout.orientation(), QPageLayout::Portrait);
@@ -184,9 +184,9 @@ void TestLessonPrintout::everyValueAtItsPlace() {
 void TestLessonPrintout::newLessonPrintsDefaults() {
     clickThroughDialog(corsi->findChild<QToolButton*>(QStringLiteral("cmdStampa")),
                        QStringLiteral("btnStampa"));
-    QCOMPARE(env->printed.size(), 1);
-    QCOMPARE(env->printed.first().request, PrintService::Request::Print);
-    const PreparedReport& report = env->printed.first().report;
+    QCOMPARE(env->prints().printed.size(), 1);
+    QCOMPARE(env->prints().printed.first().request, PrintService::Request::Print);
+    const PreparedReport& report = env->prints().printed.first().report;
     QCOMPARE(report.texts(QStringLiteral("txtPagina")), QStringList{QStringLiteral("Lezione n. ")});
     QCOMPARE(report.texts(QStringLiteral("txtOraInizio")), QStringList{QStringLiteral("00:00")});
     QCOMPARE(report.texts(QStringLiteral("txtOraFine")), QStringList{QStringLiteral("00:00")});
@@ -207,8 +207,8 @@ void TestLessonPrintout::participantsAreClippedToTheirArea() {
     corsi->txtPartecipanti->setPlainText(names.join(u'\n'));
     clickThroughDialog(corsi->findChild<QToolButton*>(QStringLiteral("cmdStampa")),
                        QStringLiteral("btnStampa"));
-    QCOMPARE(env->printed.size(), 1);
-    const PreparedReport& report = env->printed.first().report;
+    QCOMPARE(env->prints().printed.size(), 1);
+    const PreparedReport& report = env->prints().printed.first().report;
     QCOMPARE(report.pages.size(), 1); // no second page
     const QList<const LaidItem*> shown = itemsNamed(report, QStringLiteral("txtPartecipanti"));
     QVERIFY(shown.size() > 20);
@@ -244,9 +244,9 @@ void TestLessonPrintout::failureIsWarnedAndTheScreenCloses_data() {
 void TestLessonPrintout::failureIsWarnedAndTheScreenCloses() {
     QFETCH(QString, tool);
     QFETCH(QString, message);
-    env->failPrinting = [] { throw ReportError(QStringLiteral("stampante guasta")); };
+    env->prints().failPrinting = [] { throw ReportError(QStringLiteral("stampante guasta")); };
     clickThroughDialog(corsi->findChild<QToolButton*>(tool), QStringLiteral("btnStampa"));
-    QVERIFY(env->printed.isEmpty());
+    QVERIFY(env->prints().printed.isEmpty());
     QCOMPARE(env->messages.size(), 1);
     QCOMPARE(env->messages.first().kind, Messages::Kind::Warning);
     QCOMPARE(env->messages.first().text, message);

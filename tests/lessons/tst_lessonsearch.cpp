@@ -2,7 +2,7 @@
 #include "LessonCards.h"
 #include "LessonRecord.h"
 #include "LessonRows.h"
-#include "MemberRecord.h"
+#include "ListClicks.h"
 #include "Modal.h"
 #include "ParticipantsMemo.h"
 #include "RecordRows.h"
@@ -12,7 +12,6 @@
 #include "TfrmCorsi.h"
 #include "TfrmDaConfermare.h"
 #include "TfrmTrovaLezioni.h"
-#include "TfrmTrovaTiratori.h"
 #include "TypeText.h"
 
 #include <QCheckBox>
@@ -49,13 +48,6 @@ TSchedaLezione lesson(const QString& tipo, const QString& confermata = QStringLi
     return c;
 }
 
-void doubleClick(SummaryListScreen& screen, int row) {
-    // The first click of a double click selects the row.
-    const QPoint at = screen.lstRecords->visualRect(screen.lstRecords->model()->index(row, 0)).center();
-    QTest::mouseClick(screen.lstRecords->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(screen.lstRecords->viewport(), Qt::LeftButton, {}, at);
-}
-
 QStringList types(const SummaryListScreen& screen) {
     QStringList result;
     for (const QString& row : screen.rows())
@@ -65,8 +57,7 @@ QStringList types(const SummaryListScreen& screen) {
 
 } // namespace
 
-// The lesson search and the unconfirmed lessons over the open course of the lesson card editor,
-// and the participant import through the member search.
+// The lesson search and the unconfirmed lessons over the open course of the lesson card editor.
 class TestLessonSearch : public QObject {
     Q_OBJECT
 private slots:
@@ -81,8 +72,6 @@ private slots:
     void doubleClickShowsTheLaterEqualCard();
     void unconfirmedInFileOrder();
     void editorButtonsOpenTheScreens();
-    void participantImport_data();
-    void participantImport();
 
 private:
     void writeCourse(const QList<TSchedaLezione>& cards);
@@ -315,41 +304,6 @@ void TestLessonSearch::editorButtonsOpenTheScreens() {
     QVERIFY(owned);
     QCOMPARE(unconfirmed.size(), 1);
     QVERIFY(corsi->findChildren<SummaryListScreen*>().isEmpty());
-}
-
-void TestLessonSearch::participantImport_data() {
-    QTest::addColumn<QString>("memo");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("empty memo") << " \r\n "
-                                << "Neri Sara (cel. 340)";
-    QTest::newRow("after what is there") << "Rossi Mario (cel. 333)\r\n"
-                                         << "Rossi Mario (cel. 333)\r\n\r\nNeri Sara (cel. 340)";
-}
-
-void TestLessonSearch::participantImport() {
-    QFETCH(QString, memo);
-    QFETCH(QString, expected);
-    TSchedaIscritto neri;
-    neri.setValue(MemberRecord::Tiratore, QStringLiteral("Neri Sara"));
-    neri.setValue(MemberRecord::Cel, QStringLiteral("340"));
-    TSchedaIscritto rossi;
-    rossi.setValue(MemberRecord::Tiratore, QStringLiteral("Rossi Mario"));
-    env->writeFile("Archivio_Iscritti.pro", MemberRecord::encode(rossi) + MemberRecord::encode(neri));
-    CallerTargets::setMemberSearch(&TfrmTrovaTiratori::open);
-    corsi->txtTotale->setText(QStringLiteral("4"));
-    corsi->txtPartecipanti->setStoredText(memo);
-
-    QString caller;
-    whenModal<TfrmTrovaTiratori>([&](TfrmTrovaTiratori* s) {
-        caller = s->lblMemory->text();
-        QTest::keyClicks(s->txtTiratore, "neri");
-        QTest::mouseClick(s->btnCerca, Qt::LeftButton);
-        doubleClick(*s, 0);
-    });
-    QTest::mouseClick(corsi->btnImpPartecipanti, Qt::LeftButton);
-    QCOMPARE(caller, QStringLiteral("corsi"));
-    QCOMPARE(corsi->txtPartecipanti->storedText(), expected);
-    QCOMPARE(corsi->txtTotale->text(), QStringLiteral("4"));
 }
 
 QTEST_MAIN(TestLessonSearch)

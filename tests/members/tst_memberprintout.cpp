@@ -145,7 +145,7 @@ void TestMemberPrintout::cancelPrintsNothing_data() {
 void TestMemberPrintout::cancelPrintsNothing() {
     QFETCH(QString, tool);
     runScreen(*editor, tool, "btnAnnulla");
-    QVERIFY(env->printed.isEmpty());
+    QVERIFY(env->prints().printed.isEmpty());
     QVERIFY(env->messages.isEmpty());
 }
 
@@ -158,9 +158,9 @@ void TestMemberPrintout::everyValueInItsBoxTrimmedAndLiteral() {
     const QString longNote = field(*editor, QStringLiteral("txtNote"))->text();
     QVERIFY(longNote.size() > 100); // far wider than its box
     runScreen(*editor, QStringLiteral("cmdStampa"), "btnStampa");
-    QCOMPARE(env->printed.size(), 1);
-    QCOMPARE(env->printed.first().request, PrintService::Request::Print);
-    const PreparedReport& report = env->printed.first().report;
+    QCOMPARE(env->prints().printed.size(), 1);
+    QCOMPARE(env->prints().printed.first().request, PrintService::Request::Print);
+    const PreparedReport& report = env->prints().printed.first().report;
     QCOMPARE(report.documentName, QStringLiteral("Scheda Iscritto"));
     QCOMPARE(report.pages.size(), 1);
     QCOMPARE(report.layout.orientation(), QPageLayout::Portrait);
@@ -198,9 +198,9 @@ void TestMemberPrintout::everyValueInItsBoxTrimmedAndLiteral() {
 
 void TestMemberPrintout::emptyCardPrintsEveryCaptionAndThePlaceholder() {
     runScreen(*editor, QStringLiteral("cmdAnteprima"), "btnStampa");
-    QCOMPARE(env->printed.size(), 1);
-    QCOMPARE(env->printed.first().request, PrintService::Request::Preview);
-    const PreparedReport& report = env->printed.first().report;
+    QCOMPARE(env->prints().printed.size(), 1);
+    QCOMPARE(env->prints().printed.first().request, PrintService::Request::Preview);
+    const PreparedReport& report = env->prints().printed.first().report;
     QVERIFY(report.texts(QStringLiteral("txtTiratore")).isEmpty());
     for (const Box& box : kBoxes) {
         const QString captionName = QStringLiteral("tit") + box.name.mid(3);
@@ -230,9 +230,9 @@ void TestMemberPrintout::photoNotYetSavedIsPrinted() {
     wide.fill(Qt::green);
     editor->setMemberPhoto(wide);
     runScreen(*editor, QStringLiteral("cmdStampa"), "btnStampa");
-    QCOMPARE(env->printed.size(), 1);
+    QCOMPARE(env->prints().printed.size(), 1);
     const LaidItem* photo =
-        env->printed.first().report.find(QStringLiteral("imgLogo"), LaidItem::Kind::Picture);
+        env->prints().printed.first().report.find(QStringLiteral("imgLogo"), LaidItem::Kind::Picture);
     QVERIFY(photo);
     QCOMPARE(photo->image.pixelColor(10, 10), QColor(Qt::green));
     QCOMPARE(photo->rect.width(), 188.0);
@@ -247,9 +247,9 @@ void TestMemberPrintout::pdfOfTheCard() {
     editor->showCard(card(3), 3);
     editor->setMemberPhoto(QImage(QSize(640, 480), QImage::Format_RGB32));
     runScreen(*editor, QStringLiteral("cmdStampa"), "btnStampa");
-    QCOMPARE(env->printed.size(), 1);
+    QCOMPARE(env->prints().printed.size(), 1);
     const QString pdf = env->file(QStringLiteral("Scheda Iscritto.pdf"));
-    ReportPainter::writePdf(env->printed.first().report, pdf);
+    ReportPainter::writePdf(env->prints().printed.first().report, pdf);
     const QString info = pdfToolOutput(QStringLiteral("pdfinfo"), {pdf});
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
     QVERIFY2(info.contains(QStringLiteral("595 x 842 pts (A4)")), qPrintable(info));
@@ -280,9 +280,9 @@ void TestMemberPrintout::failureIsWarnedAndTheScreenCloses_data() {
 void TestMemberPrintout::failureIsWarnedAndTheScreenCloses() {
     QFETCH(QString, tool);
     QFETCH(QString, message);
-    env->failPrinting = [] { throw ReportError(QStringLiteral("stampante guasta")); };
+    env->prints().failPrinting = [] { throw ReportError(QStringLiteral("stampante guasta")); };
     runScreen(*editor, tool, "btnStampa");
-    QVERIFY(env->printed.isEmpty());
+    QVERIFY(env->prints().printed.isEmpty());
     QCOMPARE(env->messages.size(), 1);
     QCOMPARE(env->messages.first().kind, Messages::Kind::Warning);
     QCOMPARE(env->messages.first().text, message);

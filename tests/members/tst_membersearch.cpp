@@ -1,5 +1,6 @@
 #include "CallerTargets.h"
 #include "Clock.h"
+#include "ListClicks.h"
 #include "MemberCards.h"
 #include "MemberRows.h"
 #include "Modal.h"
@@ -52,13 +53,6 @@ public:
     void appendParticipant(const QString& line) override { lines.append(line); }
     QStringList lines;
 };
-
-void doubleClick(SummaryListScreen& screen, int row) {
-    // The first click of a double click selects the row.
-    const QPoint at = screen.lstRecords->visualRect(screen.lstRecords->model()->index(row, 0)).center();
-    QTest::mouseClick(screen.lstRecords->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(screen.lstRecords->viewport(), Qt::LeftButton, {}, at);
-}
 
 } // namespace
 

@@ -1,12 +1,26 @@
 #pragma once
 
 #include "PreparedReport.h"
+#include "PrintService.h"
 
 #include <QDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
+
+#include <functional>
+
+// Every report the code under test handed to the print service while a TestEnv lived (TestEnv::
+// prints()), and a way to make printing fail.
+struct PrintLog {
+    struct Printed {
+        PrintService::Request request;
+        PreparedReport report;
+    };
+    QList<Printed> printed;
+    std::function<void()> failPrinting; // when set, runs in place of printing: it may raise
+};
 
 // The laid-out items of that name and kind on one page, in printing order.
 inline QList<const LaidItem*> itemsNamed(const LaidPage& page, const QString& name,
