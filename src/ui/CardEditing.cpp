@@ -14,30 +14,6 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-namespace {
-
-void tell(QWidget* parent, Messages::Kind kind, const QString& text) {
-    switch (kind) {
-    case Messages::Kind::Warning:
-        Messages::warning(parent, text);
-        break;
-    case Messages::Kind::Information:
-        Messages::information(parent, text);
-        break;
-    case Messages::Kind::Error:
-        Messages::error(parent, text);
-        break;
-    case Messages::Kind::Confirmation:
-        Messages::confirm(parent, text);
-        break;
-    case Messages::Kind::Plain:
-        Messages::plain(parent, text);
-        break;
-    }
-}
-
-} // namespace
-
 CardEditing::CardEditing(QWidget* editor, Setup setup)
     : QObject(editor), m_editor(editor), m_setup(std::move(setup)) {
     editor->installEventFilter(this);
@@ -88,7 +64,7 @@ void CardEditing::save() {
         else
             saved = archive.append(card);
     } catch (const FileError&) {
-        tell(m_editor, m_setup.saveFailure, ArchiveTexts::accessFailure());
+        Messages::show(m_editor, m_setup.saveFailure, ArchiveTexts::accessFailure());
         return;
     }
     m_setup.position->setText(QString::number(saved));

@@ -12,7 +12,9 @@ Messages::Handler& handler() {
     return h;
 }
 
-bool show(QWidget* parent, Messages::Kind kind, const QString& text) {
+} // namespace
+
+bool Messages::show(QWidget* parent, Kind kind, const QString& text) {
     const QString title = parent ? parent->window()->windowTitle() : QString();
     if (handler())
         return handler()(kind, title, text);
@@ -66,8 +68,6 @@ bool show(QWidget* parent, Messages::Kind kind, const QString& text) {
         back->activateWindow();
     return yes;
 }
-
-} // namespace
 
 namespace Messages {
 

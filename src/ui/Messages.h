@@ -18,6 +18,8 @@ void information(QWidget* parent, const QString& text);
 void error(QWidget* parent, const QString& text);
 bool confirm(QWidget* parent, const QString& text);
 void plain(QWidget* parent, const QString& text);
+// The box of that kind, for callers that are told which one to show; true for Yes.
+bool show(QWidget* parent, Kind kind, const QString& text);
 
 // Tests replace the boxes: the handler receives each message and, for a confirmation,
 // returns the answer (true = Yes). An empty handler restores the real boxes.
