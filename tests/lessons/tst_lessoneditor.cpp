@@ -612,6 +612,11 @@ void TestLessonEditor::participantsMemo() {
     QApplication::sendEvent(memo, &composed);
     QCOMPARE(memo->storedText().size(), 5000);
     QVERIFY(memo->storedText().endsWith(u"\r\naé"_qs));
+    // Full, it still selects and copies.
+    QApplication::clipboard()->clear();
+    QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), memo->toPlainText());
 
     memo->clear();
     QApplication::clipboard()->setText(QStringLiteral("uno\r\ndue\rtre"));
