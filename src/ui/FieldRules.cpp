@@ -21,6 +21,8 @@ bool takes(const FieldRules::Rule& rule, QChar c) {
         return c >= u'0' && c <= u'9';
     case Keys::DigitsAndComma:
         return (c >= u'0' && c <= u'9') || c == u',';
+    case Keys::AnyBut:
+        return !rule.refused.contains(c);
     case Keys::Any:
     case Keys::DatePicker:
         break;
@@ -30,7 +32,7 @@ bool takes(const FieldRules::Rule& rule, QChar c) {
 
 bool filtersCharacters(FieldRules::Keys keys) {
     using Keys = FieldRules::Keys;
-    return keys == Keys::Digits || keys == Keys::DigitsAndComma;
+    return keys == Keys::Digits || keys == Keys::DigitsAndComma || keys == Keys::AnyBut;
 }
 
 bool isModifierOnly(int key) {
@@ -171,7 +173,8 @@ bool FieldRules::filterKey(const Rule& rule, const QKeyEvent* key) {
     case Keys::Any:
         return false;
     case Keys::Digits:
-    case Keys::DigitsAndComma: {
+    case Keys::DigitsAndComma:
+    case Keys::AnyBut: {
         const QString typed = typedText(key);
         return std::any_of(typed.cbegin(), typed.cend(), [&rule](QChar c) { return !takes(rule, c); });
     }

@@ -25,6 +25,7 @@ public:
         Any,
         Digits,         // only 0-9 can be typed
         DigitsAndComma, // only 0-9 and ',' can be typed
+        AnyBut,         // every character but those of Rule::refused can be typed
         DatePicker,     // read-only: Backspace / Delete empty it, other keys open the date picker
     };
     enum class Typing { AsTyped, UpperTrimmed, Trimmed };
@@ -44,6 +45,7 @@ public:
         QWidget* enter = nullptr;            // where Enter puts the focus; none: Enter does nothing
         std::function<void()> onLeave;       // when the focus moves from the field to another control
         QString pickerToken;                 // Keys::DatePicker: the caller token of the date picker
+        QString refused;                     // Keys::AnyBut: the characters that cannot be typed
         std::function<void()> beforeEachKey; // every key press in the field but Tab and Shift+Tab
     };
 

@@ -79,10 +79,11 @@ void TestFieldRules::install(FieldRules::Rule first) {
     QTRY_VERIFY(a->hasFocus());
 }
 
-// Installs a key filter of that kind for field a.
+// Installs a key filter of that kind for field a; Keys::AnyBut refuses these characters.
 void TestFieldRules::installKeys(FieldRules::Keys keys) {
     FieldRules::Rule rule;
     rule.keys = keys;
+    rule.refused = u" :/°"_qs;
     install(rule);
 }
 
@@ -139,6 +140,8 @@ void TestFieldRules::keyFilters_data() {
     QTest::newRow("digits: up types nothing") << K::Digits << "12[U]3" << "123";
     QTest::newRow("digits and comma") << K::DigitsAndComma << "1.000,50 EUR" << "1000,50";
     QTest::newRow("digits and comma: Home, End") << K::DigitsAndComma << "5[H]1,[E]0" << "1,50";
+    QTest::newRow("any but: refused characters") << K::AnyBut << u"a:b/c d°e|è"_qs << u"abcde|è"_qs;
+    QTest::newRow("any but: Home, Shift+Left") << K::AnyBut << "ab[H]c[E][S]d" << "cad";
     QTest::newRow("date picker: Backspace empties") << K::DatePicker << "[B]" << "";
     QTest::newRow("date picker: Delete empties") << K::DatePicker << "[D]" << "";
 }
@@ -174,6 +177,8 @@ void TestFieldRules::clipboardKeys_data() {
     QTest::newRow("digits: Ctrl+A, Ctrl+X") << K::Digits << "12[A][X]" << "" << "12";
     QTest::newRow("digits: Ctrl+Z undoes") << K::Digits << "12[B][Z]" << "12" << phone;
     QTest::newRow("digits and comma: Ctrl+V") << K::DigitsAndComma << "1[V]" << "1333 1234567" << phone;
+    QTest::newRow("any but: Ctrl+V") << K::AnyBut << "a[V]" << "a333 1234567" << phone;
+    QTest::newRow("any but: Ctrl+A, Ctrl+C") << K::AnyBut << "ab[A][C]" << "ab" << "ab";
 }
 // clang-format on
 
@@ -196,6 +201,7 @@ void TestFieldRules::composedInput_data() {
     QTest::newRow("any") << FieldRules::Keys::Any << u"è1,"_qs << u"è1,"_qs;
     QTest::newRow("digits") << FieldRules::Keys::Digits << u"è1,2"_qs << u"12"_qs;
     QTest::newRow("digits and comma") << FieldRules::Keys::DigitsAndComma << u"è1,2"_qs << u"1,2"_qs;
+    QTest::newRow("any but") << FieldRules::Keys::AnyBut << u"è1:/ °,"_qs << u"è1,"_qs;
 }
 
 void TestFieldRules::composedInput() {
