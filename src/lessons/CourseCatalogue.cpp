@@ -17,9 +17,8 @@ namespace {
 const QString kExtension = QStringLiteral(".gym");
 }
 
-bool isBlockedCharacter(QChar c) {
-    static const QString blocked = QStringLiteral("\"*/:<>?\\°ÇÑçñ");
-    return blocked.contains(c);
+QString blockedCharacters() {
+    return QStringLiteral("\"*/:<>?\\°ÇÑçñ");
 }
 
 bool isUnsafeName(const QString& courseName) {

@@ -8,7 +8,7 @@
 namespace CourseCatalogue {
 
 // The characters the course name field refuses while typing.
-bool isBlockedCharacter(QChar c);
+QString blockedCharacters();
 
 // A name that would address something other than a file directly in the program folder: one
 // holding a path separator (either kind, so a course is valid on every system) or a control

@@ -1,5 +1,6 @@
 #include "ParticipantsMemo.h"
 
+#include "FieldRules.h"
 #include "LessonRecord.h"
 
 #include <QInputMethodEvent>
@@ -53,9 +54,8 @@ void ParticipantsMemo::keyPressEvent(QKeyEvent* event) {
     qsizetype needed = 0;
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         needed = 2;
-    else if (!event->text().isEmpty() && event->text().at(0).unicode() >= 32 &&
-             event->text().at(0).unicode() != 127)
-        needed = event->text().size();
+    else // a shortcut (select all, copy) types nothing and works on a full memo too
+        needed = FieldRules::typedText(event).size();
     if (needed > 0 && needed > room()) {
         event->accept(); // full: the key is dropped
         return;

@@ -2,6 +2,7 @@
 
 #include "ClickableLabel.h"
 #include "CourseCatalogue.h"
+#include "FieldRules.h"
 #include "FileError.h"
 #include "ImageButtons.h"
 #include "Messages.h"
@@ -11,8 +12,6 @@
 #include "TfrmGuida.h"
 
 #include <QCloseEvent>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -40,12 +39,18 @@ TfrmCreaCatalogo::TfrmCreaCatalogo(QWidget* parent) : QWidget(parent) {
 
     txtFile = new QLineEdit(panel);
     txtFile->setObjectName(QStringLiteral("txtFile"));
-    txtFile->setMaxLength(250);
     txtFile->setFont(ScreenLook::font(QStringLiteral("Verdana"), 12, true));
     txtFile->setStyleSheet(QStringLiteral("QLineEdit { background-color: #E0F0FF; }"
                                           "QLineEdit:focus { background-color: #FFFF00; }"));
     txtFile->setGeometry(20, 110, 720, 34);
-    txtFile->installEventFilter(this);
+    // Characters no file name may hold are refused as they are typed; pasted text is checked
+    // when the course is created. Enter does nothing.
+    FieldRules::Rule name;
+    name.field = txtFile;
+    name.limit = 250;
+    name.keys = FieldRules::Keys::AnyBut;
+    name.refused = CourseCatalogue::blockedCharacters();
+    new FieldRules(this, {name});
 
     btnApplica =
         ImageButtons::captionedButton(panel, QStringLiteral("btnApplica"), QStringLiteral("lessons/applica"),
@@ -61,25 +66,6 @@ TfrmCreaCatalogo::TfrmCreaCatalogo(QWidget* parent) : QWidget(parent) {
     lblFile = new QLabel(panel);
     lblFile->setObjectName(QStringLiteral("lblFile"));
     lblFile->setVisible(false);
-}
-
-bool TfrmCreaCatalogo::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txtFile && event->type() == QEvent::KeyPress) {
-        const QString typed = static_cast<QKeyEvent*>(event)->text();
-        // Characters no file name may hold are refused as they are typed; pasted text is checked
-        // when the course is created.
-        if (std::any_of(typed.cbegin(), typed.cend(), CourseCatalogue::isBlockedCharacter))
-            return true;
-    }
-    if (watched == txtFile && event->type() == QEvent::InputMethod) {
-        // A character composed from several keys (a dead key, an input method) is typed too.
-        auto* composed = static_cast<QInputMethodEvent*>(event);
-        QString commit = composed->commitString();
-        commit.removeIf(CourseCatalogue::isBlockedCharacter);
-        if (commit != composed->commitString())
-            composed->setCommitString(commit, composed->replacementStart(), composed->replacementLength());
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void TfrmCreaCatalogo::showEvent(QShowEvent* event) {

@@ -1,15 +1,16 @@
 #include "AttachmentFolder.h"
 
 #include "Cp1252.h"
+#include "FileError.h"
 #include "MemberRecord.h"
 #include "Messages.h"
 #include "ProgramFolder.h"
 #include "TextRules.h"
+#include "WholeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -17,22 +18,19 @@ bool copyReplacing(const QString& source, const QString& target) {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return false;
-    // Written beside the target and renamed over it at the end.
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    QByteArray block;
-    while (!(block = in.read(1 << 20)).isEmpty()) {
-        if (out.write(block) != block.size()) {
-            out.cancelWriting();
-            return false;
-        }
-    }
-    if (in.error() != QFileDevice::NoError) {
-        out.cancelWriting();
+    try {
+        // In blocks, so a large attachment is never held whole.
+        WholeFile::write(target, [&in, &source](const WholeFile::Writer& put) {
+            QByteArray block;
+            while (!(block = in.read(1 << 20)).isEmpty())
+                put(block);
+            if (in.error() != QFileDevice::NoError)
+                throw FileError("cannot read " + source.toStdString());
+        });
+    } catch (const FileError&) {
         return false;
     }
-    return out.commit();
+    return true;
 }
 
 } // namespace

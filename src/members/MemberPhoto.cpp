@@ -1,15 +1,17 @@
 #include "MemberPhoto.h"
 
 #include "FileDialogs.h"
+#include "FileError.h"
 #include "ProgramFolder.h"
 #include "TextRules.h"
+#include "WholeFile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgRenderer>
 
 namespace {
@@ -37,15 +39,17 @@ QImage decode(const QString& path) {
 bool encode(const QImage& picture, const QString& path, const QByteArray& format) {
     if (picture.isNull())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!QImageWriter(&buffer, format).write(picture))
         return false;
-    QImageWriter writer(&file, format);
-    if (!writer.write(picture)) {
-        file.cancelWriting();
+    try {
+        WholeFile::write(path, bytes);
+    } catch (const FileError&) {
         return false;
     }
-    return file.commit();
+    return true;
 }
 
 } // namespace

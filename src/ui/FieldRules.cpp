@@ -9,10 +9,30 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace {
 
-bool allowed(FieldRules::Keys keys, QChar c) {
-    return (c >= u'0' && c <= u'9') || (keys == FieldRules::Keys::DigitsAndComma && c == u',');
+// Whether the field of `rule` takes the character from the keyboard.
+bool takes(const FieldRules::Rule& rule, QChar c) {
+    using Keys = FieldRules::Keys;
+    switch (rule.keys) {
+    case Keys::Digits:
+        return c >= u'0' && c <= u'9';
+    case Keys::DigitsAndComma:
+        return (c >= u'0' && c <= u'9') || c == u',';
+    case Keys::AnyBut:
+        return !rule.refused.contains(c);
+    case Keys::Any:
+    case Keys::DatePicker:
+        break;
+    }
+    return true;
+}
+
+bool filtersCharacters(FieldRules::Keys keys) {
+    using Keys = FieldRules::Keys;
+    return keys == Keys::Digits || keys == Keys::DigitsAndComma || keys == Keys::AnyBut;
 }
 
 bool isModifierOnly(int key) {
@@ -77,6 +97,24 @@ QColor FieldRules::background(const QLineEdit* field) {
     return field->palette().color(QPalette::Base);
 }
 
+QString FieldRules::typedText(const QKeyEvent* key) {
+    // The same test QLineEdit and QPlainTextEdit make before they insert a key's text, so a
+    // filter and the field never disagree on what a key types: Alt or AltGr with a letter types
+    // it, Ctrl+V pastes.
+    const QString text = key->text();
+    if (text.isEmpty())
+        return {};
+    const QChar first = text.front();
+    if (first.category() == QChar::Other_Format)
+        return text;
+    const Qt::KeyboardModifiers modifiers = key->modifiers();
+    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
+        return {};
+    const bool printable = first.isPrint() || first.category() == QChar::Other_PrivateUse ||
+                           (first.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
+    return printable ? text : QString();
+}
+
 const FieldRules::Rule* FieldRules::ruleOf(const QObject* field) const {
     for (const Rule& rule : m_rules)
         if (rule.field == field)
@@ -135,21 +173,10 @@ bool FieldRules::filterKey(const Rule& rule, const QKeyEvent* key) {
     case Keys::Any:
         return false;
     case Keys::Digits:
-    case Keys::DigitsAndComma: {
-        switch (key->key()) {
-        case Qt::Key_Backspace:
-        case Qt::Key_Delete:
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-            return false;
-        default:
-            break;
-        }
-        const QString text = key->text();
-        const bool typesAllowed =
-            text.size() == 1 && allowed(rule.keys, text.at(0)) &&
-            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-        return !typesAllowed;
+    case Keys::DigitsAndComma:
+    case Keys::AnyBut: {
+        const QString typed = typedText(key);
+        return std::any_of(typed.cbegin(), typed.cend(), [&rule](QChar c) { return !takes(rule, c); });
     }
     case Keys::DatePicker:
         switch (key->key()) {
@@ -175,12 +202,12 @@ bool FieldRules::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
         return filterKey(*rule, static_cast<QKeyEvent*>(event));
     case QEvent::InputMethod:
-        if (rule->keys == Keys::Digits || rule->keys == Keys::DigitsAndComma) {
+        if (filtersCharacters(rule->keys)) {
             // A character composed from several keys (a dead key, an input method) is typed too:
             // only what the field takes gets through.
             auto* composed = static_cast<QInputMethodEvent*>(event);
             QString kept = composed->commitString();
-            kept.removeIf([rule](QChar c) { return !allowed(rule->keys, c); });
+            kept.removeIf([rule](QChar c) { return !takes(*rule, c); });
             if (kept != composed->commitString())
                 composed->setCommitString(kept, composed->replacementStart(), composed->replacementLength());
         }

@@ -18,10 +18,14 @@ class QWidget;
 class FieldRules final : public QObject {
     Q_OBJECT
 public:
+    // Which characters a field takes from the keyboard. Only a key that would type a character
+    // the field does not take is discarded: moving, selecting, clipboard and undo keys work as
+    // in any field, and pasted text is not checked.
     enum class Keys {
         Any,
-        Digits,         // Backspace, Delete, Left, Right and typed 0-9; every other key is discarded
-        DigitsAndComma, // the same and ','
+        Digits,         // only 0-9 can be typed
+        DigitsAndComma, // only 0-9 and ',' can be typed
+        AnyBut,         // every character but those of Rule::refused can be typed
         DatePicker,     // read-only: Backspace / Delete empty it, other keys open the date picker
     };
     enum class Typing { AsTyped, UpperTrimmed, Trimmed };
@@ -41,6 +45,7 @@ public:
         QWidget* enter = nullptr;            // where Enter puts the focus; none: Enter does nothing
         std::function<void()> onLeave;       // when the focus moves from the field to another control
         QString pickerToken;                 // Keys::DatePicker: the caller token of the date picker
+        QString refused;                     // Keys::AnyBut: the characters that cannot be typed
         std::function<void()> beforeEachKey; // every key press in the field but Tab and Shift+Tab
     };
 
@@ -67,6 +72,10 @@ public:
 
     // The background the field shows now.
     static QColor background(const QLineEdit* field);
+
+    // The text a key press types into a text field, as Qt's text fields decide it: nothing for
+    // a shortcut (Ctrl or Ctrl+Shift held) or a moving, editing or function key.
+    static QString typedText(const QKeyEvent* key);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

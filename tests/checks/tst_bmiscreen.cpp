@@ -3,6 +3,7 @@
 #include "TfrmImc.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@ private slots:
     void keyboardOrder();
     void everyVerdictFitsOnOneLine();
     void typingRules();
+    void shownValuesTakeMovingAndClipboardKeys();
     void enterMovesOnWithoutComputing();
     void compute_data();
     void compute();
@@ -129,6 +131,25 @@ void TestBmiScreen::typingRules() {
     QCOMPARE(s->txtPeso->text(), "75");
     QTest::keyClicks(s->txtStatura, "1234567890");
     QCOMPARE(s->txtStatura->text(), "12345678");
+}
+
+void TestBmiScreen::shownValuesTakeMovingAndClipboardKeys() {
+    TfrmImc* s = showScreen("70", "175");
+    QVERIFY(s);
+    QTRY_COMPARE(QApplication::focusWidget(), s->txtPeso);
+    // Whether the shown value is selected or the caret is at its start, End goes past it.
+    QTest::keyClick(s->txtPeso, Qt::Key_End);
+    QTest::keyClicks(s->txtPeso, "5");
+    QCOMPARE(s->txtPeso->text(), "705");
+    QTest::keyClick(s->txtPeso, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(s->txtPeso, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(s->txtPeso->text(), "70");
+    QCOMPARE(QApplication::clipboard()->text(), "5");
+    // Pasted text is not checked.
+    QApplication::clipboard()->setText("1,80");
+    QTest::keyClick(s->txtStatura, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(s->txtStatura, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(s->txtStatura->text(), "1,80");
 }
 
 void TestBmiScreen::enterMovesOnWithoutComputing() {

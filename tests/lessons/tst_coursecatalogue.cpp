@@ -7,6 +7,7 @@
 #include "TypeText.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -118,6 +119,12 @@ void TestCourseCatalogue::blockedCharactersAreRefusedWhileTyping() {
     composed.setCommitString(u"ñ°é"_qs);
     QApplication::sendEvent(crea->txtFile, &composed);
     QCOMPARE(crea->txtFile->text(), u"Salsa|èé"_qs);
+
+    // Moving keys work, and a paste is not filtered.
+    QApplication::clipboard()->setText(u"<1>"_qs);
+    QTest::keyClick(crea->txtFile, Qt::Key_Home);
+    QTest::keyClick(crea->txtFile, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(crea->txtFile->text(), u"<1>Salsa|èé"_qs);
 }
 
 void TestCourseCatalogue::createsTheEmptyCourseFileAndReturnsToStart() {

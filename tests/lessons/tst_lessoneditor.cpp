@@ -479,17 +479,25 @@ void TestLessonEditor::totalTakesDigitsOnly() {
     composed.setCommitString(u"é"_qs);
     QApplication::sendEvent(corsi->txtTotale, &composed);
     QCOMPARE(corsi->txtTotale->text(), QStringLiteral("0123"));
+    // Moving, clipboard and undo keys work as in any field; pasted text is not checked.
     QTest::keyClick(corsi->txtTotale, Qt::Key_Left);
-    QTest::keyClick(corsi->txtTotale, Qt::Key_Left);
-    QTest::keyClick(corsi->txtTotale, Qt::Key_Home); // discarded
+    QTest::keyClick(corsi->txtTotale, Qt::Key_Home);
     QTest::keyClick(corsi->txtTotale, Qt::Key_Delete);
-    QTest::keyClick(corsi->txtTotale, Qt::Key_V, Qt::ControlModifier); // discarded
-    QCOMPARE(corsi->txtTotale->text(), QStringLiteral("013"));
+    QTest::keyClick(corsi->txtTotale, Qt::Key_End);
+    QTest::keyClicks(corsi->txtTotale, QStringLiteral("4"));
+    QCOMPARE(corsi->txtTotale->text(), QStringLiteral("1234"));
+    QApplication::clipboard()->setText(QStringLiteral("x"));
+    QTest::keyClick(corsi->txtTotale, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(corsi->txtTotale->text(), QStringLiteral("1234x"));
+    QTest::keyClick(corsi->txtTotale, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(corsi->txtTotale->text(), QStringLiteral("1234"));
     QCOMPARE(corsi->txtTotale->maxLength(), 5);
-    for (int i = 0; i < 3; ++i)
-        QTest::keyClick(corsi->txtTotale, Qt::Key_Backspace);
+    QTest::keyClick(corsi->txtTotale, Qt::Key_Home);
     QTest::keyClick(corsi->txtTotale, Qt::Key_Delete);
     QTest::keyClick(corsi->txtTotale, Qt::Key_Delete);
+    QTest::keyClick(corsi->txtTotale, Qt::Key_End);
+    QTest::keyClick(corsi->txtTotale, Qt::Key_Backspace);
+    QTest::keyClick(corsi->txtTotale, Qt::Key_Backspace);
     QCOMPARE(corsi->txtTotale->text(), QString());
     QTest::keyClick(corsi->txtTotale, Qt::Key_Return);
     QTRY_VERIFY(corsi->txtLocation->hasFocus());
@@ -622,6 +630,11 @@ void TestLessonEditor::participantsMemo() {
     QApplication::sendEvent(memo, &composed);
     QCOMPARE(memo->storedText().size(), 5000);
     QVERIFY(memo->storedText().endsWith(u"\r\naé"_qs));
+    // Full, it still selects and copies.
+    QApplication::clipboard()->clear();
+    QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), memo->toPlainText());
 
     memo->clear();
     QApplication::clipboard()->setText(QStringLiteral("uno\r\ndue\rtre"));

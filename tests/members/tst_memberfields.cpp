@@ -7,6 +7,7 @@
 #include "TypeText.h"
 
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -29,6 +30,7 @@ private slots:
     void keyFilters_data();
     void keyFilters();
     void filteredFieldsKeepEditingKeys();
+    void phoneNumberPastedWhole();
     void typingRewritesText_data();
     void typingRewritesText();
     void enterWalksFieldsInOrderAndNeverSaves();
@@ -105,26 +107,36 @@ void TestMemberFields::feeText() {
 // clang-format off
 void TestMemberFields::feeRuleOnLeaving_data() {
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("pasted"); // with Ctrl+V, unchecked
     QTest::addColumn<int>("leaveKey");
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("focus");
-    QTest::newRow("12 then Enter") << "12" << int(Qt::Key_Return) << "12,00" << "txtInizioTes";
-    QTest::newRow("empty then Tab") << "" << int(Qt::Key_Tab) << "0,00" << "txtInizioTes";
-    QTest::newRow("12,345 then Enter") << "12,345" << int(Qt::Key_Enter) << "12,35" << "txtInizioTes";
-    QTest::newRow("10^15 then Tab") << "1000000000000000" << int(Qt::Key_Tab) << "0,00" << "txtInizioTes";
+    QTest::newRow("12 then Enter") << "12" << false << int(Qt::Key_Return) << "12,00" << "txtInizioTes";
+    QTest::newRow("empty then Tab") << "" << false << int(Qt::Key_Tab) << "0,00" << "txtInizioTes";
+    QTest::newRow("12,345 then Enter") << "12,345" << false << int(Qt::Key_Enter) << "12,35" << "txtInizioTes";
+    QTest::newRow("10^15 then Tab") << "1000000000000000" << false << int(Qt::Key_Tab) << "0,00" << "txtInizioTes";
+    QTest::newRow("pasted 12,345 then Enter") << "12,345" << true << int(Qt::Key_Return) << "12,35" << "txtInizioTes";
+    QTest::newRow("pasted 12.50 EUR then Tab") << "12.50 EUR" << true << int(Qt::Key_Tab) << "0,00" << "txtInizioTes";
 }
 // clang-format on
 
 void TestMemberFields::feeRuleOnLeaving() {
     QFETCH(QString, typed);
+    QFETCH(bool, pasted);
     QFETCH(int, leaveKey);
     QFETCH(QString, result);
     QFETCH(QString, focus);
     m_editor->txtQuota->setFocus();
     QTRY_VERIFY(m_editor->txtQuota->hasFocus());
-    m_editor->txtQuota->selectAll();
+    QTest::keyClick(m_editor->txtQuota, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(m_editor->txtQuota, Qt::Key_Backspace);
-    QTest::keyClicks(m_editor->txtQuota, typed);
+    if (pasted) {
+        QApplication::clipboard()->setText(typed);
+        QTest::keyClick(m_editor->txtQuota, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(m_editor->txtQuota->text(), typed);
+    } else {
+        QTest::keyClicks(m_editor->txtQuota, typed);
+    }
     QTest::keyClick(m_editor->txtQuota, Qt::Key(leaveKey));
     QTRY_COMPARE(QApplication::focusWidget(), field(*m_editor, focus));
     QCOMPARE(m_editor->txtQuota->text(), result);
@@ -184,7 +196,8 @@ void TestMemberFields::keyFilters() {
 }
 
 void TestMemberFields::filteredFieldsKeepEditingKeys() {
-    for (QLineEdit* f : {m_editor->txtCel, m_editor->txtGruppo, m_editor->txtQuota}) {
+    for (QLineEdit* f :
+         {m_editor->txtCel, m_editor->txtGruppo, m_editor->txtProfessione, m_editor->txtQuota}) {
         f->clear();
         f->setFocus();
         QTest::keyClicks(f, QStringLiteral("1234"));
@@ -195,7 +208,30 @@ void TestMemberFields::filteredFieldsKeepEditingKeys() {
         QTest::keyClick(f, Qt::Key_Right);
         QTest::keyClick(f, Qt::Key_9);
         QCOMPARE(f->text(), QStringLiteral("149"));
+        QTest::keyClick(f, Qt::Key_Home);
+        QTest::keyClick(f, Qt::Key_0);
+        QTest::keyClick(f, Qt::Key_End);
+        QTest::keyClick(f, Qt::Key_5);
+        QTest::keyClick(f, Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(f, Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(f, Qt::Key_7); // over the selected 95
+        QCOMPARE(f->text(), QStringLiteral("0147"));
+        QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(f, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("0147"));
     }
+}
+
+void TestMemberFields::phoneNumberPastedWhole() {
+    // Copied from an e-mail, blank included: a paste is not a typed key and is not checked.
+    QApplication::clipboard()->setText(QStringLiteral("333 1234567"));
+    m_editor->txtCel->clear();
+    m_editor->txtCel->setFocus();
+    QTRY_VERIFY(m_editor->txtCel->hasFocus());
+    QTest::keyClick(m_editor->txtCel, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_editor->txtCel->text(), QStringLiteral("333 1234567"));
+    QTest::keyClicks(m_editor->txtCel, QStringLiteral(" 8"));
+    QCOMPARE(m_editor->txtCel->text(), QStringLiteral("333 12345678"));
 }
 
 // clang-format off

@@ -1,6 +1,7 @@
 #include "FieldRules.h"
 #include "TypeText.h"
 
+#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +19,8 @@ private slots:
     void cleanup();
     void keyFilters_data();
     void keyFilters();
+    void clipboardKeys_data();
+    void clipboardKeys();
     void composedInput_data();
     void composedInput();
     void typing_data();
@@ -31,6 +34,7 @@ private slots:
 
 private:
     void install(FieldRules::Rule first);
+    void installKeys(FieldRules::Keys keys);
 
     std::unique_ptr<QWidget> screen;
     QLineEdit* a = nullptr;
@@ -75,42 +79,45 @@ void TestFieldRules::install(FieldRules::Rule first) {
     QTRY_VERIFY(a->hasFocus());
 }
 
+// Installs a key filter of that kind for field a; Keys::AnyBut refuses these characters.
+void TestFieldRules::installKeys(FieldRules::Keys keys) {
+    FieldRules::Rule rule;
+    rule.keys = keys;
+    rule.refused = u" :/°"_qs;
+    install(rule);
+}
+
 Q_DECLARE_METATYPE(FieldRules::Keys)
 Q_DECLARE_METATYPE(FieldRules::Typing)
 Q_DECLARE_METATYPE(FieldRules::Look)
 
-// Typed text, then editing keys named in brackets: [L] left, [R] right, [B] Backspace, [D] Delete,
-// [H] Home, [V] Ctrl+V, [U] up.
+// Typed text, then keys named in brackets: [L] left, [R] right, [B] Backspace, [D] Delete,
+// [H] Home, [E] End, [S] Shift+Left, [U] up, [M] Alt+A (a line edit types the letter),
+// [A] Ctrl+A, [C] Ctrl+C, [X] Ctrl+X, [V] Ctrl+V, [Z] Ctrl+Z.
 static void typeInto(QLineEdit* field, const QString& script) {
+    struct Named {
+        char name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    static const Named named[] = {
+        {'L', Qt::Key_Left, Qt::NoModifier},      {'R', Qt::Key_Right, Qt::NoModifier},
+        {'B', Qt::Key_Backspace, Qt::NoModifier}, {'D', Qt::Key_Delete, Qt::NoModifier},
+        {'H', Qt::Key_Home, Qt::NoModifier},      {'E', Qt::Key_End, Qt::NoModifier},
+        {'S', Qt::Key_Left, Qt::ShiftModifier},   {'U', Qt::Key_Up, Qt::NoModifier},
+        {'M', Qt::Key_A, Qt::AltModifier},        {'A', Qt::Key_A, Qt::ControlModifier},
+        {'C', Qt::Key_C, Qt::ControlModifier},    {'X', Qt::Key_X, Qt::ControlModifier},
+        {'V', Qt::Key_V, Qt::ControlModifier},    {'Z', Qt::Key_Z, Qt::ControlModifier},
+    };
     for (qsizetype i = 0; i < script.size(); ++i) {
         if (script.at(i) == u'[' && i + 2 < script.size() && script.at(i + 2) == u']') {
-            switch (script.at(i + 1).unicode()) {
-            case 'L':
-                QTest::keyClick(field, Qt::Key_Left);
-                break;
-            case 'R':
-                QTest::keyClick(field, Qt::Key_Right);
-                break;
-            case 'B':
-                QTest::keyClick(field, Qt::Key_Backspace);
-                break;
-            case 'D':
-                QTest::keyClick(field, Qt::Key_Delete);
-                break;
-            case 'H':
-                QTest::keyClick(field, Qt::Key_Home);
-                break;
-            case 'V':
-                QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-                break;
-            case 'U':
-                QTest::keyClick(field, Qt::Key_Up);
-                break;
-            }
+            for (const Named& n : named)
+                if (script.at(i + 1) == QLatin1Char(n.name))
+                    QTest::keyClick(field, n.key, n.modifiers);
             i += 2;
             continue;
         }
-        QTest::keyClicks(field, QString(script.at(i)));
+        typeText(field, QString(script.at(i)));
     }
 }
 
@@ -122,13 +129,19 @@ void TestFieldRules::keyFilters_data() {
     using K = FieldRules::Keys;
     QTest::newRow("any: everything typed") << K::Any << "+39 a,b.c" << "+39 a,b.c";
     QTest::newRow("any: Home works") << K::Any << "12[H]3" << "312";
+    QTest::newRow("any: a letter with Alt is typed") << K::Any << "1[M]2" << "1a2";
     QTest::newRow("digits: letters, signs, blanks") << K::Digits << "+39 333-12a4" << "39333124";
     QTest::newRow("digits: comma") << K::Digits << "3,4" << "34";
+    QTest::newRow("digits: a letter with Alt") << K::Digits << "1[M]2" << "12";
     QTest::newRow("digits: editing keys") << K::Digits << "1234[L][L][B][D][R]9" << "149";
-    QTest::newRow("digits: Home discarded") << K::Digits << "12[H]3" << "123";
-    QTest::newRow("digits: up discarded") << K::Digits << "12[U]3" << "123";
-    QTest::newRow("digits: Ctrl+V discarded") << K::Digits << "1[V]2" << "12";
+    QTest::newRow("digits: Home then a digit goes first") << K::Digits << "12[H]3" << "312";
+    QTest::newRow("digits: End then a digit goes last") << K::Digits << "12[H]3[E]4" << "3124";
+    QTest::newRow("digits: Shift+Left selects") << K::Digits << "1234[S][S]9" << "129";
+    QTest::newRow("digits: up types nothing") << K::Digits << "12[U]3" << "123";
     QTest::newRow("digits and comma") << K::DigitsAndComma << "1.000,50 EUR" << "1000,50";
+    QTest::newRow("digits and comma: Home, End") << K::DigitsAndComma << "5[H]1,[E]0" << "1,50";
+    QTest::newRow("any but: refused characters") << K::AnyBut << u"a:b/c d°e|è"_qs << u"abcde|è"_qs;
+    QTest::newRow("any but: Home, Shift+Left") << K::AnyBut << "ab[H]c[E][S]d" << "cad";
     QTest::newRow("date picker: Backspace empties") << K::DatePicker << "[B]" << "";
     QTest::newRow("date picker: Delete empties") << K::DatePicker << "[D]" << "";
 }
@@ -138,9 +151,7 @@ void TestFieldRules::keyFilters() {
     QFETCH(FieldRules::Keys, keys);
     QFETCH(QString, script);
     QFETCH(QString, text);
-    FieldRules::Rule rule;
-    rule.keys = keys;
-    install(rule);
+    installKeys(keys);
     if (keys == FieldRules::Keys::DatePicker) {
         QVERIFY(a->isReadOnly());
         a->setText(QStringLiteral("01/02/2027"));
@@ -150,6 +161,39 @@ void TestFieldRules::keyFilters() {
     QCOMPARE(pressed, 0);
 }
 
+// The clipboard holds a phone number copied from elsewhere before each row; what is pasted is not
+// checked.
+// clang-format off
+void TestFieldRules::clipboardKeys_data() {
+    QTest::addColumn<FieldRules::Keys>("keys");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("clipboard");
+    using K = FieldRules::Keys;
+    const QString phone = QStringLiteral("333 1234567");
+    QTest::newRow("digits: Ctrl+V") << K::Digits << "[V]" << phone << phone;
+    QTest::newRow("digits: Ctrl+V over a selection") << K::Digits << "19[S][V]" << "1333 1234567" << phone;
+    QTest::newRow("digits: Ctrl+A, Ctrl+C") << K::Digits << "12[A][C]" << "12" << "12";
+    QTest::newRow("digits: Ctrl+A, Ctrl+X") << K::Digits << "12[A][X]" << "" << "12";
+    QTest::newRow("digits: Ctrl+Z undoes") << K::Digits << "12[B][Z]" << "12" << phone;
+    QTest::newRow("digits and comma: Ctrl+V") << K::DigitsAndComma << "1[V]" << "1333 1234567" << phone;
+    QTest::newRow("any but: Ctrl+V") << K::AnyBut << "a[V]" << "a333 1234567" << phone;
+    QTest::newRow("any but: Ctrl+A, Ctrl+C") << K::AnyBut << "ab[A][C]" << "ab" << "ab";
+}
+// clang-format on
+
+void TestFieldRules::clipboardKeys() {
+    QFETCH(FieldRules::Keys, keys);
+    QFETCH(QString, script);
+    QFETCH(QString, text);
+    QFETCH(QString, clipboard);
+    installKeys(keys);
+    QApplication::clipboard()->setText(QStringLiteral("333 1234567"));
+    typeInto(a, script);
+    QCOMPARE(a->text(), text);
+    QCOMPARE(QApplication::clipboard()->text(), clipboard);
+}
+
 void TestFieldRules::composedInput_data() {
     QTest::addColumn<FieldRules::Keys>("keys");
     QTest::addColumn<QString>("composed");
@@ -157,15 +201,14 @@ void TestFieldRules::composedInput_data() {
     QTest::newRow("any") << FieldRules::Keys::Any << u"è1,"_qs << u"è1,"_qs;
     QTest::newRow("digits") << FieldRules::Keys::Digits << u"è1,2"_qs << u"12"_qs;
     QTest::newRow("digits and comma") << FieldRules::Keys::DigitsAndComma << u"è1,2"_qs << u"1,2"_qs;
+    QTest::newRow("any but") << FieldRules::Keys::AnyBut << u"è1:/ °,"_qs << u"è1,"_qs;
 }
 
 void TestFieldRules::composedInput() {
     QFETCH(FieldRules::Keys, keys);
     QFETCH(QString, composed);
     QFETCH(QString, text);
-    FieldRules::Rule rule;
-    rule.keys = keys;
-    install(rule);
+    installKeys(keys);
     QInputMethodEvent event; // a dead key or an input method
     event.setCommitString(composed);
     QApplication::sendEvent(a, &event);
