@@ -63,7 +63,6 @@ TfrmCorsi::TfrmCorsi(QWidget* parent) : QWidget(parent) {
     ScreenLook::setStandardBackground(this);
 
     QWidget* panel = ScreenLook::centredPanel(this, QSize(1000, 690), QStringLiteral("panCorsi"));
-    panel->setStyleSheet(QStringLiteral("QPlainTextEdit:focus { background-color: #FFFF00; }"));
 
     buildToolbar(panel);
     buildCard(panel);
@@ -264,6 +263,7 @@ void TfrmCorsi::installRules() {
     m_rules = new FieldRules(this, {field(txtTipo, 120, txtData), date, start, end,
                                     field(txtIstruttore, 120, txtPartecipanti), total,
                                     field(txtLocation, 120, txtNote), field(txtNote, 500, txtTipo)});
+    m_rules->addFocusLook(txtPartecipanti);
 }
 
 void TfrmCorsi::installEditing() {

@@ -61,7 +61,7 @@ FieldRules::FieldRules(QWidget* owner, std::vector<Rule> rules)
         field->setMaxLength(rule.limit);
         if (rule.keys == Keys::DatePicker)
             field->setReadOnly(true);
-        paint(rule, field->hasFocus());
+        paint(field, rule.look, field->hasFocus());
         field->installEventFilter(this);
         const Typing typing = rule.typing;
         const int limit = rule.limit;
@@ -93,8 +93,14 @@ void FieldRules::runLeaveRule(const QWidget* field) const {
         rule->onLeave();
 }
 
-QColor FieldRules::background(const QLineEdit* field) {
+QColor FieldRules::background(const QWidget* field) {
     return field->palette().color(QPalette::Base);
+}
+
+void FieldRules::addFocusLook(QWidget* control) {
+    m_focusLooks.push_back(control);
+    paint(control, Look::Focus, control->hasFocus());
+    control->installEventFilter(this);
 }
 
 QString FieldRules::typedText(const QKeyEvent* key) {
@@ -122,27 +128,27 @@ const FieldRules::Rule* FieldRules::ruleOf(const QObject* field) const {
     return nullptr;
 }
 
-void FieldRules::paint(const Rule& rule, bool focused) {
-    QLineEdit* field = rule.field;
+void FieldRules::paint(QWidget* control, Look look, bool focused) {
+    const QString kind = QString::fromLatin1(control->metaObject()->className());
     QColor colour;
-    switch (rule.look) {
+    switch (look) {
     case Look::Plain:
         return;
     case Look::Focus:
-        colour = focused ? kFocused : QApplication::palette(field).color(QPalette::Base);
-        field->setStyleSheet(
-            focused ? QStringLiteral("QLineEdit { background-color: %1; }").arg(colour.name()) : QString());
+        colour = focused ? kFocused : QApplication::palette(control).color(QPalette::Base);
+        control->setStyleSheet(
+            focused ? QStringLiteral("%1 { background-color: %2; }").arg(kind, colour.name()) : QString());
         break;
     case Look::Beige:
     case Look::LightBlue:
-        colour = focused ? kFocused : rule.look == Look::Beige ? kBeige : kLightBlue;
-        field->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; border: 1px solid %2; }")
-                                 .arg(colour.name(), kBorder.name()));
+        colour = focused ? kFocused : look == Look::Beige ? kBeige : kLightBlue;
+        control->setStyleSheet(QStringLiteral("%1 { background-color: %2; border: 1px solid %3; }")
+                                   .arg(kind, colour.name(), kBorder.name()));
         break;
     }
-    QPalette p = field->palette();
+    QPalette p = control->palette();
     p.setColor(QPalette::Base, colour);
-    field->setPalette(p);
+    control->setPalette(p);
 }
 
 void FieldRules::rewrite(QLineEdit* field, Typing typing) {
@@ -195,6 +201,11 @@ bool FieldRules::filterKey(const Rule& rule, const QKeyEvent* key) {
 }
 
 bool FieldRules::eventFilter(QObject* watched, QEvent* event) {
+    if (std::find(m_focusLooks.begin(), m_focusLooks.end(), watched) != m_focusLooks.end()) {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            paint(static_cast<QWidget*>(watched), Look::Focus, event->type() == QEvent::FocusIn);
+        return false;
+    }
     const Rule* rule = ruleOf(watched);
     if (!rule)
         return false;
@@ -213,7 +224,7 @@ bool FieldRules::eventFilter(QObject* watched, QEvent* event) {
         }
         break;
     case QEvent::FocusIn:
-        paint(*rule, true);
+        paint(rule->field, rule->look, true);
         break;
     case QEvent::FocusOut: {
         // Another window coming to the front, or the field's own context menu: the user has not
@@ -221,7 +232,7 @@ bool FieldRules::eventFilter(QObject* watched, QEvent* event) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
             break;
-        paint(*rule, false);
+        paint(rule->field, rule->look, false);
         if (rule->onLeave)
             rule->onLeave();
         break;

@@ -70,8 +70,11 @@ public:
     // move the focus away while the window may not be active, so no focus change arrives.
     void runLeaveRule(const QWidget* field) const;
 
+    // Gives an edit control without a rule of its own (a memo) the Focus look.
+    void addFocusLook(QWidget* control);
+
     // The background the field shows now.
-    static QColor background(const QLineEdit* field);
+    static QColor background(const QWidget* field);
 
     // The text a key press types into a text field, as Qt's text fields decide it: nothing for
     // a shortcut (Ctrl or Ctrl+Shift held) or a moving, editing or function key.
@@ -84,8 +87,9 @@ private:
     const Rule* ruleOf(const QObject* field) const;
     bool filterKey(const Rule& rule, const QKeyEvent* key);
     static void rewrite(QLineEdit* field, Typing typing);
-    static void paint(const Rule& rule, bool focused);
+    static void paint(QWidget* control, Look look, bool focused);
 
     QWidget* m_owner;
     std::vector<Rule> m_rules;
+    std::vector<QWidget*> m_focusLooks;
 };

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -29,6 +30,7 @@ private slots:
     void leaveRule();
     void looks_data();
     void looks();
+    void focusLookWithoutARule();
     void textFromOutsideShowsWholeBeyondTheLimit();
     void everyKeyButTabRunsTheKeyHook();
 
@@ -304,6 +306,21 @@ void TestFieldRules::looks() {
     QTRY_COMPARE(FieldRules::background(a), rest);
     a->setFocus();
     QTRY_COMPARE(FieldRules::background(a), focused);
+}
+
+// A memo has no rule of its own but the yellow of a focused field; its text stays its own.
+void TestFieldRules::focusLookWithoutARule() {
+    auto* memo = new QPlainTextEdit(screen.get());
+    screen->layout()->addWidget(memo);
+    install(FieldRules::Rule{});
+    rules->addFocusLook(memo);
+    const QColor rest = FieldRules::background(memo);
+    memo->setFocus();
+    QTRY_COMPARE(FieldRules::background(memo), FieldRules::kFocused);
+    QTest::keyClicks(memo, QStringLiteral("Rossi Bianchi"));
+    QCOMPARE(memo->toPlainText(), QStringLiteral("Rossi Bianchi"));
+    a->setFocus();
+    QTRY_COMPARE(FieldRules::background(memo), rest);
 }
 
 void TestFieldRules::textFromOutsideShowsWholeBeyondTheLimit() {
