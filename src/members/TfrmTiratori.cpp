@@ -1,6 +1,7 @@
 #include "TfrmTiratori.h"
 
 #include "CardEditing.h"
+#include "CertificateDates.h"
 #include "FeeRule.h"
 #include "FieldRules.h"
 #include "HintLine.h"
@@ -43,6 +44,8 @@ const QColor kPhotoFrame{0xE0, 0xE9, 0xF1};
 
 using ScreenLook::whitePanel;
 
+const QString kCertificateToken = QStringLiteral("tiratori_scadcertificato");
+
 QWidget* filledRectangle(QWidget* parent, const QString& name, const QRect& place, const QColor& colour) {
     auto* shape = whitePanel(parent, name, place);
     QPalette p = shape->palette();
@@ -82,6 +85,7 @@ TfrmTiratori::TfrmTiratori(QWidget* parent) : QWidget(parent) {
     QWidget* work = whitePanel(panel, QStringLiteral("panLavoro"), QRect(10, 76, 990, 610));
     buildPhotoArea(panel);
     buildFields(panel);
+    buildCertificate(panel);
     installRules();
     installEditing();
     installHints(panel);
@@ -115,6 +119,7 @@ TfrmTiratori::TfrmTiratori(QWidget* parent) : QWidget(parent) {
     CallerTargets::setMemberCard(this);
     CallerTargets::registerDateField(QStringLiteral("tiratori_iniziotes"), txtInizioTes);
     CallerTargets::registerDateField(QStringLiteral("tiratori_finetes"), txtFineTes);
+    CallerTargets::registerDateField(kCertificateToken, txtScadCertificato);
 }
 
 TfrmTiratori::~TfrmTiratori() {
@@ -288,6 +293,20 @@ void TfrmTiratori::buildPhotoArea(QWidget* panel) {
                                        QStringLiteral("members/zoomfoto"), QRect(304, 523, 42, 40));
 }
 
+// In the free area under the photo tools, level with the last rows of the card, after the card's
+// own controls in the keyboard order.
+void TfrmTiratori::buildCertificate(QWidget* panel) {
+    txtScadCertificato = addField(panel, QStringLiteral("txtScadCertificato"),
+                                  QStringLiteral("Scadenza certificato medico:"), 30, 580, 324);
+    txtScadCertificato->resize(150, txtScadCertificato->height());
+    lblStatoCertificato = new QLabel(panel);
+    lblStatoCertificato->setObjectName(QStringLiteral("lblStatoCertificato"));
+    lblStatoCertificato->setGeometry(30, 626, 324, 52);
+    lblStatoCertificato->setFont(ScreenLook::font(QStringLiteral("Verdana"), 8));
+    lblStatoCertificato->setWordWrap(true);
+    lblStatoCertificato->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
 void TfrmTiratori::installRules() {
     using Keys = FieldRules::Keys;
     using Typing = FieldRules::Typing;
@@ -338,7 +357,14 @@ void TfrmTiratori::installRules() {
     ruleOf(txtQuota).onLeave = [this] { txtQuotaExit(); };
     ruleOf(txtInizioTes).pickerToken = QStringLiteral("tiratori_iniziotes");
     ruleOf(txtFineTes).pickerToken = QStringLiteral("tiratori_finetes");
-    m_rules = new FieldRules(this, FieldRules::enterInOrder(std::move(rules)));
+    rules = FieldRules::enterInOrder(std::move(rules));
+    // Enter from the certificate date goes back to the first field; the card's own Enter order
+    // stays as it is.
+    FieldRules::Rule certificate = field(txtScadCertificato, 10, Blue, Keys::DatePicker);
+    certificate.pickerToken = kCertificateToken;
+    certificate.enter = txtTiratore;
+    rules.push_back(certificate);
+    m_rules = new FieldRules(this, std::move(rules));
 }
 
 void TfrmTiratori::installEditing() {
@@ -378,17 +404,24 @@ void TfrmTiratori::installEditing() {
     };
     setup.cardOnScreen = [this] { return MemberRecord::encode(cardOnScreen()); };
     setup.clear = [this] { clearCard(); };
-    // A copy has no attachments and no photo of its own.
+    // A copy has no attachments, no photo and no certificate of its own.
     setup.duplicate = [this] {
         for (QLabel* label : attachmentLabels())
             label->clear();
         showPlaceholderPhoto();
+        clearCertificate();
         txtTiratore->setFocus();
     };
     // The photo file is named after the position: read once the archive is closed, written once
     // the card is on disk and before the confirmation.
-    setup.afterShow = [this] { readPhotoFile(); };
-    setup.afterSave = [this] { writePhotoFile(); };
+    setup.afterShow = [this] {
+        readPhotoFile();
+        showCertificate();
+    };
+    setup.afterSave = [this] {
+        writePhotoFile();
+        storeCertificate();
+    };
     m_editing = new CardEditing(this, std::move(setup));
 }
 
@@ -456,6 +489,7 @@ void TfrmTiratori::clearCard() {
     for (QLabel* label : attachmentLabels())
         label->clear();
     showPlaceholderPhoto();
+    clearCertificate();
     txtTiratore->setFocus();
 }
 
@@ -608,6 +642,26 @@ void TfrmTiratori::readPhotoFile() {
 
 void TfrmTiratori::showPlaceholderPhoto() {
     m_photo->showPlaceholder();
+}
+
+// ---- Medical certificate -------------------------------------------------------------------
+
+void TfrmTiratori::clearCertificate() {
+    m_rules->showText(txtScadCertificato, QString());
+    lblStatoCertificato->clear();
+}
+
+void TfrmTiratori::showCertificate() {
+    QString problem;
+    m_rules->showText(txtScadCertificato, CertificateDates::shown(m_editing->position(), problem));
+    lblStatoCertificato->setText(problem);
+}
+
+void TfrmTiratori::storeCertificate() {
+    const QString warning = CertificateDates::store(m_editing->position(), txtScadCertificato->text());
+    lblStatoCertificato->clear();
+    if (!warning.isEmpty())
+        Messages::warning(this, warning);
 }
 
 // Digits only means a VAT number; anything else, an empty field included, is a tax code.

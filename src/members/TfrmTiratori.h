@@ -108,6 +108,11 @@ public:
     QToolButton* btnCancFoto;
     QToolButton* btnZoomFoto;
 
+    // Beyond the card: the expiry of the medical certificate, kept in the school database, and
+    // why it cannot be shown when the database cannot be read.
+    QLineEdit* txtScadCertificato;
+    QLabel* lblStatoCertificato;
+
     QLabel* panInfo;
     QPushButton* btnFocus; // takes the focus at the start of Save, so the left field's rule runs
 
@@ -115,6 +120,7 @@ private:
     void buildToolbar(QWidget* panel);
     void buildFields(QWidget* panel);
     void buildPhotoArea(QWidget* panel);
+    void buildCertificate(QWidget* panel);
     void installRules();
     void installEditing();
     void installHints(QWidget* panel);
@@ -156,6 +162,10 @@ private:
     void writePhotoFile();
     void readPhotoFile();
     void showPlaceholderPhoto();
+
+    void clearCertificate();
+    void showCertificate();
+    void storeCertificate();
 
     FieldRules* m_rules = nullptr;
     CardEditing* m_editing = nullptr;

@@ -1,6 +1,7 @@
 #include "CourseFile.h"
 #include "MemberArchive.h"
 #include "ProgramFolder.h"
+#include "SchoolDatabase.h"
 #include "TestEnv.h"
 #include "WriterCards.h"
 
@@ -102,6 +103,7 @@ private slots:
     void withoutTheLockCardsAreLost();
     void killedInTheMiddle_data() { kinds_data(); }
     void killedInTheMiddle();
+    void certificateDatesFromTwoProgramsAtOnce();
 
 private:
     QStringList runTwo(const Kind& kind, const TestEnv& env, int appends, int updates, bool locked);
@@ -204,6 +206,31 @@ void TestSharedWriters::killedInTheMiddle() {
         QCOMPARE(env.readFile(name).size(), (cards + 1) * size);
     }
     qInfo("%d kills survived", kills);
+}
+
+// Two computers storing certificate dates at the same moment, on a school database neither has
+// made yet: both make it, every date of both is there.
+void TestSharedWriters::certificateDatesFromTwoProgramsAtOnce() {
+    TestEnv env;
+    constexpr int kDates = 60;
+    QList<QProcess*> writers;
+    for (int id = 1; id <= 2; ++id) {
+        auto* writer = new QProcess;
+        writer->start(QStringLiteral(RECORDWRITER), {QStringLiteral("certificates"), env.folder(),
+                                                     QString::number(id), QString::number(kDates)});
+        writers << writer;
+    }
+    for (QProcess* writer : writers) {
+        QVERIFY(writer->waitForFinished(120000));
+        QCOMPARE(writer->exitCode(), 0);
+        QCOMPARE(writer->readAllStandardOutput().count('\n'), kDates);
+        delete writer;
+    }
+    const QHash<qint64, QDate> dates = SchoolDatabase().certificateExpiries();
+    QCOMPARE(dates.size(), 2 * kDates);
+    for (int id = 1; id <= 2; ++id)
+        for (int n = 0; n < kDates; ++n)
+            QCOMPARE(dates.value(id * 1000 + n), QDate(2027, 1, 1).addDays(n));
 }
 
 QTEST_MAIN(TestSharedWriters)

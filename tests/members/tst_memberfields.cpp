@@ -300,7 +300,7 @@ void TestMemberFields::restAndFocusColours() {
     const QColor beige(0xF5, 0xF5, 0xDC), lightBlue(0xF0, 0xF8, 0xFF), yellow(0xFF, 0xFF, 0x00);
     const QList<QLineEdit*> fields =
         m_editor->findChildren<QLineEdit*>(QRegularExpression(QStringLiteral("^txt")));
-    QCOMPARE(fields.size(), 26);
+    QCOMPARE(fields.size(), 27); // the card's 26 and the certificate date
     m_editor->btnFocus->setFocus();
     QTRY_VERIFY(m_editor->btnFocus->hasFocus());
     for (QLineEdit* f : fields) {

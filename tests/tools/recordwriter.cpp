@@ -6,10 +6,16 @@
 //
 // Every sixth operation is an update of seeded card (k mod seeded) + 1, the others are appends.
 // Output lines: "A <n> <position>" and "U <k> <position>".
+//
+//   recordwriter certificates <folder> <writer id> <dates>
+//
+// Stores the certificate dates of members id * 1000 + n (n from 0) in the school database, one
+// action each, the date being 1 January 2027 plus n days. Output lines: "C <n>".
 
 #include "CourseFile.h"
 #include "MemberArchive.h"
 #include "ProgramFolder.h"
+#include "SchoolDatabase.h"
 #include "WriterCards.h"
 
 #include <QCoreApplication>
@@ -19,6 +25,21 @@
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.size() == 5 && args[1] == QLatin1String("certificates")) {
+        ProgramFolder::setPathForTesting(args[2]);
+        const int id = args[3].toInt();
+        try {
+            for (int n = 0; n < args[4].toInt(); ++n) {
+                SchoolDatabase().setCertificateExpiry(id * 1000 + n, QDate(2027, 1, 1).addDays(n));
+                std::printf("C %d\n", n);
+                std::fflush(stdout);
+            }
+        } catch (const SchoolDatabaseError& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            return 1;
+        }
+        return 0;
+    }
     if (args.size() < 7) {
         std::fprintf(stderr, "usage: recordwriter members|course folder id appends updates seeded\n");
         return 2;

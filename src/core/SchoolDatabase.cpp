@@ -1,0 +1,167 @@
+#include "SchoolDatabase.h"
+
+#include "ProgramFolder.h"
+
+#include <QAtomicInteger>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <atomic>
+
+namespace {
+
+std::atomic<int> busyTimeout{5000};
+QAtomicInteger<quint64> connections;
+
+const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
+
+// SQLite's own word for what went wrong, as the user may act on it.
+QString reasonOf(const QSqlError& error) {
+    const QString code = error.nativeErrorCode();
+    if (code == QLatin1String("5") || code == QLatin1String("6")) // SQLITE_BUSY, SQLITE_LOCKED
+        return QStringLiteral("il file %1 è in uso da un altro computer").arg(SchoolDatabase::fileName());
+    if (code == QLatin1String("11") || code == QLatin1String("26")) // SQLITE_CORRUPT, SQLITE_NOTADB
+        return QStringLiteral("il file %1 è danneggiato").arg(SchoolDatabase::fileName());
+    if (code == QLatin1String("8") || code == QLatin1String("14")) // SQLITE_READONLY, SQLITE_CANTOPEN
+        return QStringLiteral("la cartella del programma non permette di scrivere il file %1")
+            .arg(SchoolDatabase::fileName());
+    return QStringLiteral("il file %1 non è accessibile (%2)")
+        .arg(SchoolDatabase::fileName(), error.text().trimmed());
+}
+
+QSqlQuery run(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {}) {
+    QSqlQuery query(db);
+    if (!query.prepare(sql))
+        throw SchoolDatabaseError(reasonOf(query.lastError()));
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+        throw SchoolDatabaseError(reasonOf(query.lastError()));
+    return query;
+}
+
+// One change, whole or not at all.
+template <typename Work> void inTransaction(QSqlDatabase db, Work work) {
+    run(db, QStringLiteral("BEGIN IMMEDIATE"));
+    try {
+        work();
+        run(db, QStringLiteral("COMMIT"));
+    } catch (...) {
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        throw;
+    }
+}
+
+} // namespace
+
+SchoolDatabaseError::SchoolDatabaseError(const QString& reason)
+    : std::runtime_error(reason.toStdString()), m_reason(reason) {}
+
+QString SchoolDatabase::path() {
+    return ProgramFolder::file(fileName());
+}
+
+void SchoolDatabase::setBusyTimeoutForTesting(int milliseconds) {
+    busyTimeout = milliseconds;
+}
+
+SchoolDatabase::SchoolDatabase()
+    : m_connection(QStringLiteral("velvanta-school-%1").arg(connections.fetchAndAddRelaxed(1))) {
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
+        throw SchoolDatabaseError(QStringLiteral("manca il driver SQLite (pacchetto libqt6sql6-sqlite)"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+        db.setDatabaseName(path());
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeout.load()));
+    }
+    try {
+        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        if (!db.open())
+            throw SchoolDatabaseError(reasonOf(db.lastError()));
+        // A folder shared over the network: the rollback journal works there, WAL does not.
+        run(db, QStringLiteral("PRAGMA journal_mode=DELETE"));
+        migrate();
+    } catch (...) {
+        QSqlDatabase::database(m_connection, false).close();
+        QSqlDatabase::removeDatabase(m_connection);
+        throw;
+    }
+}
+
+SchoolDatabase::~SchoolDatabase() {
+    QSqlDatabase::database(m_connection, false).close();
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+int SchoolDatabase::schemaVersion() const {
+    QSqlQuery query = run(QSqlDatabase::database(m_connection, false), QStringLiteral("PRAGMA user_version"));
+    return query.next() ? query.value(0).toInt() : 0;
+}
+
+void SchoolDatabase::migrate() {
+    const int version = schemaVersion();
+    if (version == kSchemaVersion)
+        return;
+    if (version > kSchemaVersion)
+        throw SchoolDatabaseError(
+            QStringLiteral("il file %1 è di una versione più recente del programma").arg(fileName()));
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    inTransaction(db, [&] {
+        // Counted again inside the transaction: another computer may have migrated meanwhile.
+        const int now = schemaVersion();
+        if (now < 1) {
+            run(db, QStringLiteral("CREATE TABLE IF NOT EXISTS certificati ("
+                                   "iscritto INTEGER PRIMARY KEY, scadenza TEXT NOT NULL)"));
+            run(db, QStringLiteral("CREATE TABLE IF NOT EXISTS impostazioni ("
+                                   "chiave TEXT PRIMARY KEY, valore INTEGER NOT NULL)"));
+        }
+        // Each later schema adds its step here: if (now < 2) { ... }
+        if (now < kSchemaVersion)
+            run(db, QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
+    });
+}
+
+QDate SchoolDatabase::certificateExpiry(qint64 member) const {
+    QSqlQuery query = run(QSqlDatabase::database(m_connection, false),
+                          QStringLiteral("SELECT scadenza FROM certificati WHERE iscritto = ?"), {member});
+    return query.next() ? QDate::fromString(query.value(0).toString(), kDateFormat) : QDate();
+}
+
+void SchoolDatabase::setCertificateExpiry(qint64 member, const QDate& expiry) {
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    inTransaction(db, [&] {
+        if (expiry.isValid())
+            run(db, QStringLiteral("INSERT OR REPLACE INTO certificati (iscritto, scadenza) VALUES (?, ?)"),
+                {member, expiry.toString(kDateFormat)});
+        else
+            run(db, QStringLiteral("DELETE FROM certificati WHERE iscritto = ?"), {member});
+    });
+}
+
+QHash<qint64, QDate> SchoolDatabase::certificateExpiries() const {
+    QHash<qint64, QDate> dates;
+    QSqlQuery query =
+        run(QSqlDatabase::database(m_connection, false), QStringLiteral("SELECT iscritto, scadenza FROM certificati"));
+    while (query.next()) {
+        const QDate date = QDate::fromString(query.value(1).toString(), kDateFormat);
+        if (date.isValid())
+            dates.insert(query.value(0).toLongLong(), date);
+    }
+    return dates;
+}
+
+int SchoolDatabase::setting(const QString& key, int fallback) const {
+    QSqlQuery query = run(QSqlDatabase::database(m_connection, false),
+                          QStringLiteral("SELECT valore FROM impostazioni WHERE chiave = ?"), {key});
+    return query.next() ? query.value(0).toInt() : fallback;
+}
+
+void SchoolDatabase::setSetting(const QString& key, int value) {
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    inTransaction(db, [&] {
+        run(db, QStringLiteral("INSERT OR REPLACE INTO impostazioni (chiave, valore) VALUES (?, ?)"), {key, value});
+    });
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+
+#include <stdexcept>
+
+// Why the school database cannot be used, as one sentence fragment for the user ("il file
+// Velvanta.db è danneggiato"); the feature that failed says what it could not do before it.
+class SchoolDatabaseError : public std::runtime_error {
+public:
+    explicit SchoolDatabaseError(const QString& reason);
+    QString reason() const { return m_reason; }
+
+private:
+    QString m_reason;
+};
+
+// The school database Velvanta.db in the program folder, beside the archives: what the school
+// keeps that the archives have no place for (members' medical-certificate dates, school-wide
+// settings). The archives never depend on it. SQLite with a rollback journal and a busy timeout,
+// so several computers sharing the folder take turns; created on first use and brought to the
+// current schema version by forward migrations. Open for one user action: construct, work, let
+// it go out of scope; every change is one transaction. Every failure raises SchoolDatabaseError.
+// Members are keyed by their position in the member archive.
+class SchoolDatabase {
+public:
+    static QString fileName() { return QStringLiteral("Velvanta.db"); }
+    static QString path();
+    // The schema this program writes; an older database is migrated on opening, a newer one
+    // (written by a later program) is refused rather than changed.
+    static constexpr int kSchemaVersion = 1;
+
+    SchoolDatabase();
+    ~SchoolDatabase();
+    SchoolDatabase(const SchoolDatabase&) = delete;
+    SchoolDatabase& operator=(const SchoolDatabase&) = delete;
+
+    int schemaVersion() const;
+
+    // The expiry of the member's medical certificate; a null date when none is stored.
+    QDate certificateExpiry(qint64 member) const;
+    // Stores the date; a null date removes it.
+    void setCertificateExpiry(qint64 member, const QDate& expiry);
+    // Every stored date by member position.
+    QHash<qint64, QDate> certificateExpiries() const;
+
+    // A school-wide whole-number setting, `fallback` when none is stored.
+    int setting(const QString& key, int fallback) const;
+    void setSetting(const QString& key, int value);
+
+    // Tests: how long a busy database is waited for before giving up, in milliseconds.
+    static void setBusyTimeoutForTesting(int milliseconds);
+
+private:
+    void migrate();
+
+    QString m_connection;
+};
