@@ -1,17 +1,23 @@
 #include "TfrmAvvio.h"
 
 #include "ClickableLabel.h"
+#include "Clock.h"
+#include "Deadlines.h"
 #include "Maker.h"
 #include "ScreenLook.h"
 #include "Screens.h"
 #include "TMisc.h"
 #include "TfrmGuida.h"
 #include "TfrmInfo.h"
+#include "TfrmScadenze.h"
 #include "TfrmSplash.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QLabel>
+#include <QShowEvent>
+#include <QTimer>
 
 namespace {
 
@@ -81,6 +87,20 @@ TfrmAvvio::TfrmAvvio(QWidget* parent) : QWidget(parent) {
     imgEsci =
         picture(panContainer, QStringLiteral("imgEsci"), QStringLiteral("esci"), QRect(938, 612, 48, 48));
 
+    // In the header strip beside the information picture.
+    imgScadenze = picture(panContainer, QStringLiteral("imgScadenze"), QStringLiteral("scadenze"),
+                          QRect(85, 20, 48, 48));
+    lblScadenze = new QLabel(panContainer);
+    lblScadenze->setObjectName(QStringLiteral("lblScadenze"));
+    lblScadenze->setGeometry(115, 14, 30, 20);
+    lblScadenze->setAlignment(Qt::AlignCenter);
+    lblScadenze->setFont(ScreenLook::font(QStringLiteral("Verdana"), 8, true));
+    lblScadenze->setAttribute(Qt::WA_TransparentForMouseEvents);
+    connect(imgScadenze, &ClickableLabel::clicked, this, [this] {
+        TfrmScadenze::open(this);
+        countDeadlines();
+    });
+
     connect(imgInfo, &ClickableLabel::clicked, this, &TfrmAvvio::imgInfoClick);
     connect(imgGuida, &ClickableLabel::clicked, this,
             [this] { TfrmGuida::showTopic(this, HelpTopic::Start); });
@@ -92,6 +112,21 @@ TfrmAvvio::TfrmAvvio(QWidget* parent) : QWidget(parent) {
 void TfrmAvvio::closeEvent(QCloseEvent* event) {
     event->accept();
     QCoreApplication::quit();
+}
+
+// Counted once the screen is on show, so the count never holds up the way in.
+void TfrmAvvio::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        QTimer::singleShot(0, this, &TfrmAvvio::countDeadlines);
+}
+
+void TfrmAvvio::countDeadlines() {
+    const qsizetype due = Deadlines::count(Clock::today());
+    lblScadenze->setText(due > 0 ? QString::number(due) : QString());
+    lblScadenze->setStyleSheet(
+        due > 0 ? QStringLiteral("color: white; background-color: #DC143C; border-radius: 9px;") : QString());
+    imgScadenze->setToolTip(due > 0 ? QStringLiteral("Scadenze: %1").arg(due) : QStringLiteral("Scadenze"));
 }
 
 void TfrmAvvio::imgInfoClick() {

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class ClickableLabel;
+class QLabel;
 
 // The start screen " Velvanta": three columns leading to the member archive, course creation
 // and lesson booking, with information, help, maker, web site and exit pictures.
@@ -23,9 +24,16 @@ public:
     ClickableLabel* imgCopyright;
     ClickableLabel* imgSito;
     ClickableLabel* imgEsci;
+    // Beyond the three columns: the bell of the deadlines, with the number of items due.
+    ClickableLabel* imgScadenze;
+    QLabel* lblScadenze;
+
+    // Counts the items due again and shows the number on the bell.
+    void countDeadlines();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void imgInfoClick();

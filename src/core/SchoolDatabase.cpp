@@ -143,8 +143,8 @@ void SchoolDatabase::setCertificateExpiry(qint64 member, const QDate& expiry) {
 
 QHash<qint64, QDate> SchoolDatabase::certificateExpiries() const {
     QHash<qint64, QDate> dates;
-    QSqlQuery query =
-        run(QSqlDatabase::database(m_connection, false), QStringLiteral("SELECT iscritto, scadenza FROM certificati"));
+    QSqlQuery query = run(QSqlDatabase::database(m_connection, false),
+                          QStringLiteral("SELECT iscritto, scadenza FROM certificati"));
     while (query.next()) {
         const QDate date = QDate::fromString(query.value(1).toString(), kDateFormat);
         if (date.isValid())
@@ -162,6 +162,7 @@ int SchoolDatabase::setting(const QString& key, int fallback) const {
 void SchoolDatabase::setSetting(const QString& key, int value) {
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     inTransaction(db, [&] {
-        run(db, QStringLiteral("INSERT OR REPLACE INTO impostazioni (chiave, valore) VALUES (?, ?)"), {key, value});
+        run(db, QStringLiteral("INSERT OR REPLACE INTO impostazioni (chiave, valore) VALUES (?, ?)"),
+            {key, value});
     });
 }

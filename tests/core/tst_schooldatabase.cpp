@@ -23,7 +23,9 @@ public:
         QSqlDatabase::database(QStringLiteral("other"), false).close();
         QSqlDatabase::removeDatabase(QStringLiteral("other"));
     }
-    bool exec(const QString& sql) { return QSqlQuery(QSqlDatabase::database(QStringLiteral("other"))).exec(sql); }
+    bool exec(const QString& sql) {
+        return QSqlQuery(QSqlDatabase::database(QStringLiteral("other"))).exec(sql);
+    }
 };
 
 } // namespace

@@ -77,7 +77,8 @@ void TestCertificateDate::placedAfterTheCard() {
     QWidget* panel = date->parentWidget();
     for (QWidget* other : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (other == date || !other->isVisible() || other->objectName().startsWith(QStringLiteral("pan")) ||
-            other->objectName() == QStringLiteral("lblScadCertificato") || other == editor->lblStatoCertificato)
+            other->objectName() == QStringLiteral("lblScadCertificato") ||
+            other == editor->lblStatoCertificato)
             continue;
         QVERIFY2(!other->geometry().intersects(date->geometry()), qPrintable(other->objectName()));
     }
@@ -141,8 +142,9 @@ void TestCertificateDate::saveStoresAndAnEmptyFieldRemoves() {
     QTest::mouseClick(editor->cmdNuovo, Qt::LeftButton);
     const TSchedaIscritto third = card(3);
     for (int f = 0; f < 26; ++f)
-        editor->findChild<QLineEdit*>(QStringLiteral("txt") +
-                                      QString::fromLatin1(MemberRecord::layout(MemberRecord::Field(f)).name))
+        editor
+            ->findChild<QLineEdit*>(QStringLiteral("txt") +
+                                    QString::fromLatin1(MemberRecord::layout(MemberRecord::Field(f)).name))
             ->setText(third.value(MemberRecord::Field(f)));
     pickDate(QStringLiteral("01/03/2027"));
     save();
