@@ -19,8 +19,9 @@
 
 namespace {
 
-constexpr HelpTopic kChapters[] = {HelpTopic::Start,   HelpTopic::Members,      HelpTopic::CourseArchives,
-                                   HelpTopic::Lessons, HelpTopic::MemberExport, HelpTopic::CourseExport};
+constexpr HelpTopic kChapters[] = {HelpTopic::Start,    HelpTopic::Members,      HelpTopic::CourseArchives,
+                                   HelpTopic::Lessons,  HelpTopic::MemberExport, HelpTopic::CourseExport,
+                                   HelpTopic::Deadlines};
 
 QString escaped(const QString& text) {
     return text.toHtmlEscaped();

@@ -34,6 +34,7 @@
 #include "TfrmPartitaIva.h"
 #include "TfrmPassword.h"
 #include "TfrmRiepSenzaPartner.h"
+#include "TfrmScadenze.h"
 #include "TfrmSplash.h"
 #include "TfrmStampaLezione.h"
 #include "TfrmTessereScadute.h"
@@ -280,6 +281,8 @@ int main(int argc, char** argv) {
         whenShown<TfrmDaConfermare>(
             [&] { TfrmDaConfermare::open(corsi, corsi->courseFilePath(), corsi->courseName()); },
             [](auto* s) { save(s, QStringLiteral("daconfermare")); });
+        whenShown<TfrmScadenze>([&] { TfrmScadenze::open(screens.avvio()); },
+                                [](auto* s) { save(s, QStringLiteral("scadenze")); });
         TfrmStampaLezione stampa(corsi);
         saveDialog(&stampa, QStringLiteral("stampa-lezione"));
         saveResident(screens.creaCatalogo(), QStringLiteral("creacatalogo"));

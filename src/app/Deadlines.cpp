@@ -147,7 +147,9 @@ Found collect(const Choice& choice, const QDate& today) {
         collectMembers(choice, today, found);
     if (choice.lessons)
         collectLessons(choice, today, found);
-    const auto urgency = [](const Row& row) { return row.kind == Kind::MissingCertificate ? INT_MAX : row.days; };
+    const auto urgency = [](const Row& row) {
+        return row.kind == Kind::MissingCertificate ? INT_MAX : row.days;
+    };
     std::stable_sort(found.rows.begin(), found.rows.end(), [&](const Row& a, const Row& b) {
         if (urgency(a) != urgency(b))
             return urgency(a) < urgency(b);

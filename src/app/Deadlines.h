@@ -43,11 +43,11 @@ struct Row {
 };
 
 struct Found {
-    QList<Row> rows;          // most urgent first: by days, then kind and name; missing certificates last
-    int skippedCards = 0;     // cards whose expiry is empty or not a date
-    QStringList unreadable;   // courses whose file could not be read
-    QString memberProblem;    // why the member archive could not be read, or empty
-    QString databaseProblem;  // why certificates could not be listed, or empty
+    QList<Row> rows;         // most urgent first: by days, then kind and name; missing certificates last
+    int skippedCards = 0;    // cards whose expiry is empty or not a date
+    QStringList unreadable;  // courses whose file could not be read
+    QString memberProblem;   // why the member archive could not be read, or empty
+    QString databaseProblem; // why certificates could not be listed, or empty
 };
 
 Found collect(const Choice& choice, const QDate& today);

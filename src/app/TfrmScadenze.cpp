@@ -14,6 +14,7 @@
 #include "Screens.h"
 #include "SpreadsheetExport.h"
 #include "TfrmCorsi.h"
+#include "TfrmGuida.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,20 +22,26 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QTableWidget>
 
 namespace {
 
-const QStringList kHeadings = {QStringLiteral("Tipo"),   QStringLiteral("Nome"),      QStringLiteral("Data"),
-                               QStringLiteral("Giorni"), QStringLiteral("Cellulare"), QStringLiteral("E-mail")};
+const QStringList kHeadings = {QStringLiteral("Tipo"),      QStringLiteral("Nome"),
+                               QStringLiteral("Data"),      QStringLiteral("Giorni"),
+                               QStringLiteral("Cellulare"), QStringLiteral("E-mail")};
 constexpr int kColumnWidths[] = {150, 250, 85, 55, 110, 140};
 
 // The texts of a row, column by column.
 QStringList cells(const Deadlines::Row& row) {
     const bool dated = row.date.isValid();
-    return {Deadlines::kindText(row.kind), row.name,   dated ? Formats::date(row.date) : QString(),
-            dated ? QString::number(row.days) : QString(), row.mobile, row.email};
+    return {Deadlines::kindText(row.kind),
+            row.name,
+            dated ? Formats::date(row.date) : QString(),
+            dated ? QString::number(row.days) : QString(),
+            row.mobile,
+            row.email};
 }
 
 class GridRows final : public SpreadsheetRows {
@@ -51,8 +58,9 @@ private:
 };
 
 QSpinBox* daysBox(QWidget* parent, const QString& name, const QString& caption, int x, int y) {
-    auto* label = ScreenLook::label(parent, QStringLiteral("lbl") + name.mid(3), caption, QRect(x, y, 120, 26),
-                                    ScreenLook::font(QStringLiteral("Verdana"), 9, true));
+    auto* label =
+        ScreenLook::label(parent, QStringLiteral("lbl") + name.mid(3), caption, QRect(x, y, 120, 26),
+                          ScreenLook::font(QStringLiteral("Verdana"), 9, true));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* box = new QSpinBox(parent);
     box->setObjectName(name);
@@ -80,8 +88,9 @@ TfrmScadenze::TfrmScadenze(QWidget* parent) : QDialog(parent) {
     panel->setObjectName(QStringLiteral("panContainer"));
     panel->setGeometry(14, 15, 833, 529);
 
-    lblTitolo = ScreenLook::label(panel, QStringLiteral("lblTitolo"), QStringLiteral("SCADENZE"),
-                                  QRect(16, 6, 801, 32), ScreenLook::font(QStringLiteral("Verdana"), 14, true));
+    lblTitolo =
+        ScreenLook::label(panel, QStringLiteral("lblTitolo"), QStringLiteral("SCADENZE"),
+                          QRect(16, 6, 801, 32), ScreenLook::font(QStringLiteral("Verdana"), 14, true));
     lblTitolo->setAlignment(Qt::AlignCenter);
     lblTitolo->setStyleSheet(QStringLiteral("color: white; background-color: #00008B;"));
 
@@ -92,8 +101,10 @@ TfrmScadenze::TfrmScadenze(QWidget* parent) : QDialog(parent) {
                          {324, 46, 210, 24});
     chkSenzaCertificato = kindBox(panel, QStringLiteral("chkSenzaCertificato"),
                                   QStringLiteral("Iscritti senza certificato"), {538, 46, 279, 24});
-    spnGiorniPassati = daysBox(panel, QStringLiteral("spnGiorniPassati"), QStringLiteral("Giorni passati:"), 16, 78);
-    spnGiorniFuturi = daysBox(panel, QStringLiteral("spnGiorniFuturi"), QStringLiteral("Giorni futuri:"), 286, 78);
+    spnGiorniPassati =
+        daysBox(panel, QStringLiteral("spnGiorniPassati"), QStringLiteral("Giorni passati:"), 16, 78);
+    spnGiorniFuturi =
+        daysBox(panel, QStringLiteral("spnGiorniFuturi"), QStringLiteral("Giorni futuri:"), 286, 78);
     spnGiorniLezioni =
         daysBox(panel, QStringLiteral("spnGiorniLezioni"), QStringLiteral("Giorni lezioni:"), 556, 78);
 
@@ -114,11 +125,13 @@ TfrmScadenze::TfrmScadenze(QWidget* parent) : QDialog(parent) {
     lblSaltate->setWordWrap(true);
     lblSaltate->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    const QString captions[] = {QStringLiteral("Stampa"),       QStringLiteral("Esporta"),
+    const QString captions[] = {QStringLiteral("Stampa"),          QStringLiteral("Esporta"),
                                 QStringLiteral("Copia cellulari"), QStringLiteral("Copia e-mail"),
-                                QStringLiteral("Aggiorna"),     QStringLiteral("Chiudi")};
-    QPushButton** buttons[] = {&btnStampa, &btnEsporta, &btnCopiaCellulari, &btnCopiaEmail, &btnAggiorna, &btnChiudi};
-    const char* names[] = {"btnStampa", "btnEsporta", "btnCopiaCellulari", "btnCopiaEmail", "btnAggiorna", "btnChiudi"};
+                                QStringLiteral("Aggiorna"),        QStringLiteral("Chiudi")};
+    QPushButton** buttons[] = {&btnStampa,     &btnEsporta,  &btnCopiaCellulari,
+                               &btnCopiaEmail, &btnAggiorna, &btnChiudi};
+    const char* names[] = {"btnStampa",     "btnEsporta",  "btnCopiaCellulari",
+                           "btnCopiaEmail", "btnAggiorna", "btnChiudi"};
     for (int i = 0; i < 6; ++i)
         *buttons[i] = ScreenLook::pushButton(panel, QString::fromLatin1(names[i]), captions[i],
                                              {16 + i * 135, 478, 126, 34});
@@ -145,6 +158,9 @@ TfrmScadenze::TfrmScadenze(QWidget* parent) : QDialog(parent) {
             [this] { QApplication::clipboard()->setText(memberValues(&Deadlines::Row::mobile)); });
     connect(btnCopiaEmail, &QPushButton::clicked, this,
             [this] { QApplication::clipboard()->setText(memberValues(&Deadlines::Row::email)); });
+    // The screen has no help button of its own: F1 opens its page.
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+            [this] { TfrmGuida::showTopic(this, HelpTopic::Deadlines); });
     connect(grdScadenze, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { openRow(row); });
 
     refresh();
@@ -171,7 +187,8 @@ void TfrmScadenze::refresh() {
     const Deadlines::Choice now = choice();
     QString notRemembered;
     const Deadlines::Choice stored = Deadlines::storedChoice();
-    if (now.pastDays != stored.pastDays || now.futureDays != stored.futureDays || now.lessonDays != stored.lessonDays) {
+    if (now.pastDays != stored.pastDays || now.futureDays != stored.futureDays ||
+        now.lessonDays != stored.lessonDays) {
         try {
             Deadlines::storeChoice(now);
         } catch (const SchoolDatabaseError& e) {
@@ -209,7 +226,8 @@ QString TfrmScadenze::skippedLine() const {
     if (!m_found.databaseProblem.isEmpty())
         parts << QStringLiteral("I certificati medici non sono in elenco: %1.").arg(m_found.databaseProblem);
     if (!m_found.unreadable.isEmpty())
-        parts << QStringLiteral("Corsi non leggibili: %1.").arg(m_found.unreadable.join(QStringLiteral(", ")));
+        parts
+            << QStringLiteral("Corsi non leggibili: %1.").arg(m_found.unreadable.join(QStringLiteral(", ")));
     return parts.join(u' ');
 }
 
@@ -259,8 +277,9 @@ void TfrmScadenze::btnStampaClick() {
     QStringList lines;
     for (const Deadlines::Row& row : m_found.rows) {
         const QStringList texts = cells(row);
-        lines << texts.at(0).leftJustified(22, u' ', true) + u' ' + texts.at(1).leftJustified(40, u' ', true) + u' ' +
-                     texts.at(2).leftJustified(10) + u' ' + texts.at(3).rightJustified(5) + QStringLiteral("  ") +
+        lines << texts.at(0).leftJustified(22, u' ', true) + u' ' +
+                     texts.at(1).leftJustified(40, u' ', true) + u' ' + texts.at(2).leftJustified(10) + u' ' +
+                     texts.at(3).rightJustified(5) + QStringLiteral("  ") +
                      texts.at(4).leftJustified(16, u' ', true) + u' ' + texts.at(5);
     }
     ListPrintout::print(this, QStringLiteral("Scadenze al ") + Formats::date(m_today), lines);

@@ -238,6 +238,39 @@ const QStringList& startClosing() {
     return paragraphs;
 }
 
+const QStringList& deadlines() {
+    static const QStringList paragraphs = {
+        QStringLiteral(
+            "La campanella in alto a sinistra nella schermata iniziale indica quante scadenze "
+            "richiedono attenzione: tessere associative scadute da poco o in scadenza, certificati "
+            "medici scaduti o in scadenza e lezioni dei prossimi giorni non ancora confermate. Il "
+            "numero viene ricalcolato ogni volta che si torna alla schermata iniziale; facendo clic "
+            "sulla campanella si apre l'elenco delle scadenze."),
+        QStringLiteral(
+            "La data di scadenza del certificato medico si inserisce nella scheda dell'iscritto, "
+            "nella casella Scadenza certificato medico sotto la foto: premendo un tasto qualsiasi si "
+            "apre il calendario, con Canc o Backspace la data si cancella. La data viene salvata "
+            "insieme alla scheda con il pulsante Salva e conservata nel database della scuola "
+            "Velvanta.db, nella cartella del programma."),
+        QStringLiteral(
+            "Nell'elenco delle scadenze le voci più urgenti compaiono per prime; la colonna Giorni "
+            "indica quanti giorni mancano alla scadenza, con il segno meno se la data è già passata. "
+            "Le caselle in alto scelgono quali scadenze elencare (anche gli iscritti con la tessera "
+            "valida ma senza la data del certificato) e per quanti giorni prima e dopo la data "
+            "odierna: i giorni scelti valgono per tutta la scuola."),
+        QStringLiteral(
+            "Con un doppio clic su una voce si apre la scheda dell'iscritto o la lezione del corso. "
+            "Stampa ed Esporta producono l'elenco su carta o in un file di Microsoft Excel "
+            "(Scadenze.xls); Copia cellulari e Copia e-mail copiano negli appunti i numeri e gli "
+            "indirizzi degli iscritti elencati, uno per riga, da incollare in un gruppo di messaggi "
+            "o in una e-mail. Aggiorna rilegge gli archivi, per esempio dopo le modifiche fatte da "
+            "un altro computer."),
+        QStringLiteral("Sotto l'elenco viene indicato quante schede non hanno una data di scadenza valida e "
+                       "quali archivi non è stato possibile leggere: le altre scadenze vengono comunque "
+                       "elencate.")};
+    return paragraphs;
+}
+
 QStringList startPage() {
     return startIntro() + memberArchive() + courseArchives() + lessonBooking() + startClosing();
 }
@@ -257,6 +290,8 @@ const QStringList& paragraphs(HelpTopic topic) {
         return memberExport();
     case HelpTopic::CourseExport:
         return courseExport();
+    case HelpTopic::Deadlines:
+        return deadlines();
     }
     return start;
 }
@@ -279,6 +314,8 @@ QString title(HelpTopic topic) {
         return QStringLiteral("Esportazione archivio iscritti in Microsoft Excel");
     case HelpTopic::CourseExport:
         return QStringLiteral("Esportazione archivio lezioni in Microsoft Excel");
+    case HelpTopic::Deadlines:
+        return QStringLiteral("Scadenze");
     }
     return {};
 }

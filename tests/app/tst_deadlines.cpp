@@ -1,6 +1,6 @@
 #include "CallerTargets.h"
-#include "Formats.h"
 #include "Deadlines.h"
+#include "Formats.h"
 #include "LessonCards.h"
 #include "MemberCards.h"
 #include "Modal.h"
@@ -24,7 +24,8 @@ namespace {
 const QString kArchive = QStringLiteral("Archivio_Iscritti.pro");
 
 // A member named `name` whose card expires on `expiry` (as typed), with a mobile and an e-mail.
-TSchedaIscritto member(const QString& name, const QString& expiry, const QString& mobile = QStringLiteral("333")) {
+TSchedaIscritto member(const QString& name, const QString& expiry,
+                       const QString& mobile = QStringLiteral("333")) {
     TSchedaIscritto card = MemberCards::card(1);
     card.setValue(MemberRecord::Tiratore, name);
     card.setValue(MemberRecord::FineTes, expiry);
@@ -40,7 +41,8 @@ QByteArray archiveOf(const QList<TSchedaIscritto>& cards) {
     return bytes;
 }
 
-TSchedaLezione lessonOn(const QDate& date, bool confirmed, const QString& type = QStringLiteral("Principianti")) {
+TSchedaLezione lessonOn(const QDate& date, bool confirmed,
+                        const QString& type = QStringLiteral("Principianti")) {
     TSchedaLezione lesson = LessonCards::lesson(1);
     lesson.Tipo = type;
     lesson.Data = date.toString(QStringLiteral("dd/MM/yyyy"));
@@ -126,14 +128,16 @@ void TestDeadlines::windows() {
     SchoolDatabase().setCertificateExpiry(1, Formats::parseDate(expiry));
     found = Deadlines::collect(Deadlines::Choice{}, today);
     QCOMPARE(describe(found.rows),
-             listed ? QStringList{QStringLiteral("Certificato medico|Rossi Anna|%1").arg(days)} : QStringList{});
+             listed ? QStringList{QStringLiteral("Certificato medico|Rossi Anna|%1").arg(days)}
+                    : QStringList{});
 }
 
 void TestDeadlines::missingCertificatesOnlyForValidCards() {
-    env->writeFile(kArchive, archiveOf({member(QStringLiteral("Valida"), QStringLiteral("31/12/2030")),
-                                        member(QStringLiteral("Scaduta"), QStringLiteral("01/01/2020")),
-                                        member(QStringLiteral("Senza data"), QString()),
-                                        member(QStringLiteral("Con certificato"), QStringLiteral("31/12/2030"))}));
+    env->writeFile(kArchive,
+                   archiveOf({member(QStringLiteral("Valida"), QStringLiteral("31/12/2030")),
+                              member(QStringLiteral("Scaduta"), QStringLiteral("01/01/2020")),
+                              member(QStringLiteral("Senza data"), QString()),
+                              member(QStringLiteral("Con certificato"), QStringLiteral("31/12/2030"))}));
     SchoolDatabase().setCertificateExpiry(4, QDate(2030, 1, 1));
     Deadlines::Choice choice;
     choice.missingCertificates = true;
@@ -144,12 +148,13 @@ void TestDeadlines::missingCertificatesOnlyForValidCards() {
 
 void TestDeadlines::lessonsOfEveryCourse() {
     const QDate today(2026, 12, 12);
-    env->writeFile(QStringLiteral("Salsa.gym"),
-                   LessonRecord::encode(lessonOn(today.addDays(7), false, QStringLiteral("Ultima"))) +
-                       LessonRecord::encode(lessonOn(today, false, QStringLiteral("Oggi"))) +
-                       LessonRecord::encode(lessonOn(today, true, QStringLiteral("Confermata"))) +
-                       LessonRecord::encode(lessonOn(today.addDays(8), false, QStringLiteral("Troppo avanti"))) +
-                       LessonRecord::encode(lessonOn(today.addDays(-1), false, QStringLiteral("Ieri"))));
+    env->writeFile(
+        QStringLiteral("Salsa.gym"),
+        LessonRecord::encode(lessonOn(today.addDays(7), false, QStringLiteral("Ultima"))) +
+            LessonRecord::encode(lessonOn(today, false, QStringLiteral("Oggi"))) +
+            LessonRecord::encode(lessonOn(today, true, QStringLiteral("Confermata"))) +
+            LessonRecord::encode(lessonOn(today.addDays(8), false, QStringLiteral("Troppo avanti"))) +
+            LessonRecord::encode(lessonOn(today.addDays(-1), false, QStringLiteral("Ieri"))));
     env->writeFile(QStringLiteral("Tango.gym"), LessonRecord::encode(lessonOn(today.addDays(3), false)));
     Deadlines::Choice choice;
     choice.cards = choice.certificates = false;
@@ -166,14 +171,16 @@ void TestDeadlines::unusableSourcesAreSaidAndTheRestListed() {
     env->writeFile(kArchive, archiveOf({member(QStringLiteral("Rossi Anna"), QStringLiteral("20/12/2026"))}));
     env->writeFile(SchoolDatabase::fileName(), QByteArray(4096, 'x'));
     env->writeFile(QStringLiteral("Tango.gym"), LessonRecord::encode(lessonOn(today, false)));
-    QVERIFY(QFile::link(QStringLiteral("/nessuna/cartella/Salsa.gym"), env->file(QStringLiteral("Salsa.gym"))));
+    QVERIFY(
+        QFile::link(QStringLiteral("/nessuna/cartella/Salsa.gym"), env->file(QStringLiteral("Salsa.gym"))));
 
     TfrmScadenze screen(nullptr);
-    QCOMPARE(describe(screen.rows()), (QStringList{"Lezione da confermare|Tango - Principianti|0",
-                                                   "Tessera|Rossi Anna|8"}));
+    QCOMPARE(describe(screen.rows()),
+             (QStringList{"Lezione da confermare|Tango - Principianti|0", "Tessera|Rossi Anna|8"}));
     QCOMPARE(screen.lblSaltate->text(),
-             QStringLiteral("I certificati medici non sono in elenco: il file Velvanta.db è danneggiato. Corsi non "
-                            "leggibili: Salsa."));
+             QStringLiteral(
+                 "I certificati medici non sono in elenco: il file Velvanta.db è danneggiato. Corsi non "
+                 "leggibili: Salsa."));
     QCOMPARE(env->readFile(SchoolDatabase::fileName()), QByteArray(4096, 'x'));
 }
 
@@ -193,9 +200,10 @@ void TestDeadlines::bellCountsWhatIsDue() {
 }
 
 void TestDeadlines::screenListsCopiesAndOpensTheCard() {
-    env->writeFile(kArchive, archiveOf({member(QStringLiteral("Bianchi Ugo"), QStringLiteral("31/12/2030")),
-                                        member(QStringLiteral("Rossi Anna"), QStringLiteral("20/12/2026")),
-                                        member(QStringLiteral("Neri Sara"), QStringLiteral("10/12/2026"), "333")}));
+    env->writeFile(kArchive,
+                   archiveOf({member(QStringLiteral("Bianchi Ugo"), QStringLiteral("31/12/2030")),
+                              member(QStringLiteral("Rossi Anna"), QStringLiteral("20/12/2026")),
+                              member(QStringLiteral("Neri Sara"), QStringLiteral("10/12/2026"), "333")}));
     SchoolDatabase().setCertificateExpiry(2, QDate(2026, 12, 14));
     QWidget start;
     TfrmTiratori editor;
@@ -216,7 +224,8 @@ void TestDeadlines::screenListsCopiesAndOpensTheCard() {
     screen.btnCopiaCellulari->click();
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("333"));
     screen.btnCopiaEmail->click();
-    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("neri sara@esempio.it\nrossi anna@esempio.it"));
+    QCOMPARE(QApplication::clipboard()->text(),
+             QStringLiteral("neri sara@esempio.it\nrossi anna@esempio.it"));
 
     // A window remembered for the school.
     screen.spnGiorniFuturi->setValue(1);
