@@ -1,9 +1,11 @@
 #include "CallerTargets.h"
 #include "Deadlines.h"
+#include "ExportBytes.h"
 #include "Formats.h"
 #include "LessonCards.h"
 #include "MemberCards.h"
 #include "Modal.h"
+#include "PrintedReports.h"
 #include "SchoolDatabase.h"
 #include "Screens.h"
 #include "TestEnv.h"
@@ -73,6 +75,7 @@ private slots:
     void unusableSourcesAreSaidAndTheRestListed();
     void bellCountsWhatIsDue();
     void screenListsCopiesAndOpensTheCard();
+    void printExportAndListAgain();
 
 private:
     std::unique_ptr<TestEnv> env;
@@ -245,6 +248,45 @@ void TestDeadlines::screenListsCopiesAndOpensTheCard() {
     QCOMPARE(editor.lblPosizione->text(), QStringLiteral("2"));
     QCOMPARE(editor.txtTiratore->text(), QStringLiteral("Rossi Anna"));
     QCOMPARE(editor.txtScadCertificato->text(), QStringLiteral("14/12/2026"));
+}
+
+// Through the list printout and the spreadsheet writer; a card another computer saved meanwhile
+// shows once the list is read again.
+void TestDeadlines::printExportAndListAgain() {
+    env->writeFile(kArchive, archiveOf({member(QStringLiteral("Neri Sara"), QStringLiteral("10/12/2026"))}));
+    TfrmScadenze screen(nullptr);
+    screen.btnStampa->click();
+    QCOMPARE(env->prints().printed.size(), 1);
+    QCOMPARE(env->prints().printed.first().report.texts(QStringLiteral("txtTitolo")),
+             QStringList{QStringLiteral("Scadenze al 12/12/2026")});
+    QVERIFY(env->prints()
+                .printed.first()
+                .report.texts(QStringLiteral("txtRiepilogo"))
+                .join(u' ')
+                .contains(QStringLiteral("Neri Sara")));
+
+    env->confirmAnswers = {true, false};
+    screen.btnEsporta->click();
+    const SpreadsheetDefinition definition{QStringLiteral("Scadenze.xls"),
+                                           QStringLiteral("Scadenze"),
+                                           {{QStringLiteral("Tipo"), 150},
+                                            {QStringLiteral("Nome"), 250},
+                                            {QStringLiteral("Data"), 85},
+                                            {QStringLiteral("Giorni"), 55},
+                                            {QStringLiteral("Cellulare"), 110},
+                                            {QStringLiteral("E-mail"), 140}}};
+    const ExportBytes::ListRows expected(
+        {{QStringLiteral("Tessera"), QStringLiteral("Neri Sara"), QStringLiteral("10/12/2026"),
+          QStringLiteral("-2"), QStringLiteral("333"), QStringLiteral("neri sara@esempio.it")}});
+    const QByteArray written = env->readFile(QStringLiteral("Scadenze.xls"));
+    QVERIFY(written.startsWith(ExportBytes::head("Scadenze")));
+    QCOMPARE(written, SpreadsheetDocument::bytes(definition, expected));
+
+    env->writeFile(kArchive, archiveOf({member(QStringLiteral("Neri Sara"), QStringLiteral("10/12/2026")),
+                                        member(QStringLiteral("Verdi Ugo"), QStringLiteral("13/12/2026"))}));
+    QCOMPARE(screen.rows().size(), 1);
+    screen.btnAggiorna->click();
+    QCOMPARE(describe(screen.rows()), (QStringList{"Tessera|Neri Sara|-2", "Tessera|Verdi Ugo|1"}));
 }
 
 QTEST_MAIN(TestDeadlines)
