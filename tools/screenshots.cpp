@@ -5,6 +5,7 @@
 //
 //   screenshots [--all] <output folder>
 
+#include "Clock.h"
 #include "CourseFile.h"
 #include "ExportScreen.h"
 #include "LessonRecord.h"
@@ -14,6 +15,7 @@
 #include "ProgramFolder.h"
 #include "ReportPainter.h"
 #include "ReportPreview.h"
+#include "SchoolDatabase.h"
 #include "ScreenSet.h"
 #include "Screens.h"
 #include "TfrmAnteprimaLezione.h"
@@ -156,6 +158,8 @@ void writeSchool() {
         p.drawEllipse(QPointF(153, 420), 140, 150); // dress
     }
     MemberPhoto::writeFile(QStringLiteral("1"), photo);
+    // The certificate of the first card runs out within a month, so the bell has it to count.
+    SchoolDatabase().setCertificateExpiry(1, Clock::today().addDays(20));
 
     CourseFile course(ProgramFolder::file(QStringLiteral("Salsa e bachata.gym")));
     const char* days[] = {"06/01/2027", "13/01/2027", "20/01/2027"};
