@@ -10,6 +10,7 @@
 #include "Screens.h"
 #include "TestEnv.h"
 #include "TfrmAvvio.h"
+#include "TfrmCorsi.h"
 #include "TfrmScadenze.h"
 #include "TfrmTiratori.h"
 
@@ -76,6 +77,7 @@ private slots:
     void bellCountsWhatIsDue();
     void screenListsCopiesAndOpensTheCard();
     void printExportAndListAgain();
+    void lessonRowOpensItsCourse();
 
 private:
     std::unique_ptr<TestEnv> env;
@@ -287,6 +289,30 @@ void TestDeadlines::printExportAndListAgain() {
     QCOMPARE(screen.rows().size(), 1);
     screen.btnAggiorna->click();
     QCOMPARE(describe(screen.rows()), (QStringList{"Tessera|Neri Sara|-2", "Tessera|Verdi Ugo|1"}));
+}
+
+void TestDeadlines::lessonRowOpensItsCourse() {
+    const QDate today(2026, 12, 12);
+    env->writeFile(QStringLiteral("Tango.gym"), LessonRecord::encode(lessonOn(today.addDays(9), false)) +
+                                                    LessonRecord::encode(lessonOn(today.addDays(2), false)));
+    QWidget start;
+    TfrmCorsi corsi;
+    Screens::registerScreen(Screen::Avvio, &start, false);
+    Screens::registerScreen(Screen::Corsi, &corsi, false);
+    Screens::show(Screen::Avvio);
+    TfrmScadenze screen(&start);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    QCOMPARE(describe(screen.rows()), QStringList{"Lezione da confermare|Tango - Principianti|2"});
+    const QRect cell = screen.grdScadenze->visualItemRect(screen.grdScadenze->item(0, 0));
+    QTest::mouseClick(screen.grdScadenze->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(screen.grdScadenze->viewport(), Qt::LeftButton, {}, cell.center());
+    QTRY_VERIFY(corsi.isVisible());
+    QVERIFY(!start.isVisible());
+    QCOMPARE(corsi.courseFilePath(), env->file(QStringLiteral("Tango.gym")));
+    QCOMPARE(corsi.courseName(), QStringLiteral("Tango"));
+    QCOMPARE(corsi.lblPosizione->text(), QStringLiteral("2"));
+    QCOMPARE(corsi.txtData->text(), QStringLiteral("14/12/2026"));
 }
 
 QTEST_MAIN(TestDeadlines)
