@@ -10,8 +10,10 @@
 #include "TfrmAvvio.h"
 #include "TfrmScadenze.h"
 
+#include "ClickableLabel.h"
 #include <QDir>
 #include <QElapsedTimer>
+
 #include <QLabel>
 #include <QTableWidget>
 #include <QWindow>
@@ -78,23 +80,47 @@ void BM_DeadlinesScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_DeadlinesScreen)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// From showing the start screen until its window is exposed and the bell has counted.
+// Notes the moment a window is first exposed.
+class ExposeClock final : public QObject {
+public:
+    ExposeClock(QWidget* widget, const QElapsedTimer& since) : m_since(since) {
+        widget->createWinId();
+        widget->windowHandle()->installEventFilter(this);
+    }
+    double milliseconds() const { return m_ms; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && m_ms < 0 && static_cast<QWindow*>(watched)->isExposed())
+            m_ms = double(m_since.nsecsElapsed()) / 1e6;
+        return false;
+    }
+
+private:
+    const QElapsedTimer& m_since;
+    double m_ms = -1;
+};
+
+// The start screen coming up: exposed_ms is until its window is on the screen, the iteration
+// until the bell has counted as well.
 void BM_StartScreenWithBell(benchmark::State& state) {
     const QString empty = BenchFiles::folder().filePath(QStringLiteral("empty")) + u'/';
     QDir().mkpath(empty);
     ProgramFolder::setPathForTesting(state.range(0) > 0 ? school(state.range(0)) : empty);
     Clock::setFixedForTesting(QDateTime(kToday, QTime(10, 0)));
+    double exposed = 0;
     for (auto _ : state) {
         TfrmAvvio start;
         QElapsedTimer since;
         since.start();
+        ExposeClock clock(&start, since);
         start.show();
-        while (!start.windowHandle() || !start.windowHandle()->isExposed())
+        while (clock.milliseconds() < 0 ||
+               start.imgScadenze->toolTip().isEmpty()) // counted: the bell says so
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        state.counters["exposed_ms"] = double(since.nsecsElapsed()) / 1e6;
-        QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(start.lblScadenze->text());
+        exposed += clock.milliseconds();
     }
+    state.counters["exposed_ms"] = exposed / double(state.iterations());
     ProgramFolder::setPathForTesting({});
 }
 BENCHMARK(BM_StartScreenWithBell)->Arg(0)->Arg(10000)->Unit(benchmark::kMillisecond);

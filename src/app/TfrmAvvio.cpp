@@ -114,11 +114,19 @@ void TfrmAvvio::closeEvent(QCloseEvent* event) {
     QCoreApplication::quit();
 }
 
-// Counted once the screen is on show, so the count never holds up the way in.
+// Counted once the screen has been painted, so the count never holds up the way in.
 void TfrmAvvio::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!event->spontaneous())
+        m_countPending = true;
+}
+
+void TfrmAvvio::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (m_countPending) {
+        m_countPending = false;
         QTimer::singleShot(0, this, &TfrmAvvio::countDeadlines);
+    }
 }
 
 void TfrmAvvio::countDeadlines() {

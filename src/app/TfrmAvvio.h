@@ -34,8 +34,11 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void imgInfoClick();
     void imgCopyrightClick();
+
+    bool m_countPending = false;
 };
