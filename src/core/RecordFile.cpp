@@ -133,3 +133,22 @@ void RecordFile::scan(const std::function<bool(qint64, const char*)>& visit) con
                 return;
     }
 }
+
+qint64 RecordFile::copyLocked(const std::function<void(QByteArrayView block)>& take) {
+    WriteLock lock(m_file);
+    if (!lock.ok())
+        fail("cannot lock");
+    const qint64 total = count(); // counted under the lock
+    if (!m_file.seek(0))
+        fail("cannot seek in");
+    constexpr qint64 kBlockBytes = 1 << 20;
+    QByteArray block;
+    for (qint64 left = total * m_recordSize; left > 0;) {
+        block.resize(std::min(kBlockBytes, left));
+        if (m_file.read(block.data(), block.size()) != block.size())
+            fail("cannot read");
+        take(block);
+        left -= block.size();
+    }
+    return total;
+}

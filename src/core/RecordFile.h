@@ -3,6 +3,7 @@
 #include "FileError.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QFile>
 #include <QString>
 
@@ -31,6 +32,11 @@ public:
     // Calls visit(index, record bytes) for every whole record in file order, reading in large
     // blocks. Stops early when visit returns false.
     void scan(const std::function<bool(qint64, const char*)>& visit) const;
+
+    // Hands the whole records, in blocks and in file order, to `take` while holding the write lock,
+    // so a record another copy of the program is saving is in the copy whole or not at all.
+    // Returns the number of records.
+    qint64 copyLocked(const std::function<void(QByteArrayView block)>& take);
 
     int recordSize() const { return m_recordSize; }
 

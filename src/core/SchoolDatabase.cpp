@@ -166,3 +166,7 @@ void SchoolDatabase::setSetting(const QString& key, int value) {
             {key, value});
     });
 }
+
+void SchoolDatabase::copyTo(const QString& path) const {
+    run(QSqlDatabase::database(m_connection, false), QStringLiteral("VACUUM INTO ?"), {path});
+}

@@ -50,6 +50,10 @@ public:
     int setting(const QString& key, int fallback) const;
     void setSetting(const QString& key, int value);
 
+    // Writes a consistent copy of the whole database to `path` (which must not exist), while
+    // other programs may be changing it.
+    void copyTo(const QString& path) const;
+
     // Tests: how long a busy database is waited for before giving up, in milliseconds.
     static void setBusyTimeoutForTesting(int milliseconds);
 

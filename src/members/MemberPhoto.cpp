@@ -67,14 +67,18 @@ QImage placeholder() {
     return picture;
 }
 
+QString folder() {
+    return ProgramFolder::file(kFolder);
+}
+
 QString filePath(const QString& position) {
     const QString number = TextRules::trimmed(position);
     if (!isCardNumber(number))
         return {};
-    const QString folder = ProgramFolder::file(kFolder);
-    if (!QDir().mkpath(folder))
+    const QString photos = folder();
+    if (!QDir().mkpath(photos))
         return {};
-    return folder + QStringLiteral("/Scheda_Iscritto_") + number + QStringLiteral(".jpg");
+    return photos + QStringLiteral("/Scheda_Iscritto_") + number + QStringLiteral(".jpg");
 }
 
 bool writeFile(const QString& position, const QImage& picture) {

@@ -13,6 +13,9 @@ namespace MemberPhoto {
 inline constexpr int kWidth = 307;
 inline constexpr int kHeight = 394;
 
+// The folder of the photo files, Anagrafica in the program folder, without trailing separator.
+QString folder();
+
 // The head-and-shoulders silhouette shown for a card without photo, 307 x 394.
 QImage placeholder();
 

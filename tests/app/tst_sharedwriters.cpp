@@ -1,3 +1,4 @@
+#include "Backup.h"
 #include "CourseFile.h"
 #include "MemberArchive.h"
 #include "ProgramFolder.h"
@@ -10,6 +11,8 @@
 #include <QTest>
 
 #include <csignal>
+
+#include <zip.h>
 
 // Several computers share the program folder: two copies of the program write into one archive
 // or one course file at the same moment, and a copy can die half-way (a power cut, a killed
@@ -104,6 +107,7 @@ private slots:
     void killedInTheMiddle_data() { kinds_data(); }
     void killedInTheMiddle();
     void certificateDatesFromTwoProgramsAtOnce();
+    void backupsWhileAnotherProgramSaves();
 
 private:
     QStringList runTwo(const Kind& kind, const TestEnv& env, int appends, int updates, bool locked);
@@ -231,6 +235,42 @@ void TestSharedWriters::certificateDatesFromTwoProgramsAtOnce() {
     for (int id = 1; id <= 2; ++id)
         for (int n = 0; n < kDates; ++n)
             QCOMPARE(dates.value(id * 1000 + n), QDate(2027, 1, 1).addDays(n));
+}
+
+// Backups taken while another computer appends and updates cards: each holds whole cards only,
+// every one of them a card that was saved.
+void TestSharedWriters::backupsWhileAnotherProgramSaves() {
+    TestEnv env;
+    const Kind members{true};
+    seed(members, env);
+    std::unique_ptr<QProcess> writer(startWriter(members, env, 1, 2000, 400));
+    QHash<QByteArray, int> known;
+    for (int n = 0; n < kSeeded; ++n)
+        known.insert(members.bytes(0, 'S', n), 0);
+    for (int n = 0; n < 2000; ++n)
+        known.insert(members.bytes(1, 'A', n), 0);
+    for (int k = 0; k < 400; ++k)
+        known.insert(members.bytes(1, 'U', k), 0);
+    int backups = 0;
+    do {
+        const QString made = Backup::create(env.file(QStringLiteral("copie%1").arg(backups++)));
+        QString problem;
+        int error = 0;
+        zip_t* zip = zip_open(QFile::encodeName(made).constData(), ZIP_RDONLY, &error);
+        QVERIFY(zip);
+        zip_stat_t stat;
+        QCOMPARE(zip_stat(zip, "Archivio_Iscritti.pro", 0, &stat), 0);
+        QByteArray archive(qsizetype(stat.size), '\0');
+        zip_file_t* file = zip_fopen(zip, "Archivio_Iscritti.pro", 0);
+        QCOMPARE(zip_fread(file, archive.data(), stat.size), zip_int64_t(stat.size));
+        zip_fclose(file);
+        zip_discard(zip);
+        QCOMPARE(archive.size() % members.size(), 0);
+        for (qsizetype at = 0; at < archive.size(); at += members.size())
+            QVERIFY2(known.contains(archive.mid(at, members.size())), "a card that was never saved");
+    } while (!writer->waitForFinished(0)); // lets the process report that it ended
+    QCOMPARE(writer->exitCode(), 0);
+    QVERIFY(backups >= 2);
 }
 
 QTEST_MAIN(TestSharedWriters)
