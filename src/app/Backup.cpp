@@ -12,7 +12,6 @@
 #include "RecordFile.h"
 #include "SchoolDatabase.h"
 
-#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -163,7 +162,7 @@ QString create(const QString& destination, const QString& reason) {
     if (!QDir().mkpath(destination))
         throw BackupError(QStringLiteral("la cartella %1 non è disponibile").arg(QDir::toNativeSeparators(destination)));
     Manifest manifest;
-    manifest.version = QCoreApplication::applicationVersion();
+    manifest.version = QStringLiteral(VELVANTA_VERSION);
     manifest.made = Clock::now();
     manifest.computer = QSysInfo::machineHostName();
     const QString target = QDir(destination).filePath(fileName(manifest.made, reason));

@@ -129,6 +129,7 @@ void TestBackup::holdsEveryDataFileAndItsManifest() {
     QSqlDatabase::removeDatabase(QStringLiteral("copy"));
 
     const Backup::Manifest manifest = Backup::verify(made);
+    QCOMPARE(manifest.version, QStringLiteral("1.0"));
     QCOMPARE(manifest.members, 2);
     QCOMPARE(manifest.courses, 2);
     QCOMPARE(manifest.lessons, 4);
