@@ -57,7 +57,8 @@ Backup::Entry hashed(const QString& name, const QString& path) {
 }
 
 // The whole records of a record file, copied under its lock into `copy`; returns how many.
-qint64 snapshot(const QString& name, const QString& path, int recordSize, const QString& copy, Source& source) {
+qint64 snapshot(const QString& name, const QString& path, int recordSize, const QString& copy,
+                Source& source) {
     QFile out(copy);
     QCryptographicHash hash(QCryptographicHash::Sha256);
     qint64 size = 0;
@@ -149,7 +150,8 @@ const QString kUnreadable = QStringLiteral("il file della copia non è leggibile
 
 } // namespace
 
-BackupError::BackupError(const QString& reason) : std::runtime_error(reason.toStdString()), m_reason(reason) {}
+BackupError::BackupError(const QString& reason)
+    : std::runtime_error(reason.toStdString()), m_reason(reason) {}
 
 namespace Backup {
 
@@ -160,7 +162,8 @@ QString fileName(const QDateTime& made, const QString& reason) {
 
 QString create(const QString& destination, const QString& reason) {
     if (!QDir().mkpath(destination))
-        throw BackupError(QStringLiteral("la cartella %1 non è disponibile").arg(QDir::toNativeSeparators(destination)));
+        throw BackupError(
+            QStringLiteral("la cartella %1 non è disponibile").arg(QDir::toNativeSeparators(destination)));
     Manifest manifest;
     manifest.version = QStringLiteral(VELVANTA_VERSION);
     manifest.made = Clock::now();
@@ -168,12 +171,14 @@ QString create(const QString& destination, const QString& reason) {
     const QString target = QDir(destination).filePath(fileName(manifest.made, reason));
     const QString part = target + QStringLiteral(".part");
     if (QFile::exists(target))
-        throw BackupError(QStringLiteral("esiste già una copia con il nome %1").arg(QFileInfo(target).fileName()));
+        throw BackupError(
+            QStringLiteral("esiste già una copia con il nome %1").arg(QFileInfo(target).fileName()));
 
     // The record files and the database are copied first, each at one moment, beside the zip.
     QTemporaryDir copies(QDir(destination).filePath(QStringLiteral(".velvanta-copia-XXXXXX")));
     if (!copies.isValid())
-        throw BackupError(QStringLiteral("la cartella %1 non permette di scrivere").arg(QDir::toNativeSeparators(destination)));
+        throw BackupError(QStringLiteral("la cartella %1 non permette di scrivere")
+                              .arg(QDir::toNativeSeparators(destination)));
     QList<Source> sources;
     Source source;
     manifest.members = snapshot(MemberArchive::fileName(), MemberArchive::path(), MemberRecord::kSize,
@@ -207,7 +212,8 @@ QString create(const QString& destination, const QString& reason) {
     int error = 0;
     Zip zip(zip_open(QFile::encodeName(part).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error));
     if (!zip)
-        throw BackupError(QStringLiteral("la cartella %1 non permette di scrivere").arg(QDir::toNativeSeparators(destination)));
+        throw BackupError(QStringLiteral("la cartella %1 non permette di scrivere")
+                              .arg(QDir::toNativeSeparators(destination)));
     const auto add = [&](const QString& name, zip_source_t* data, bool deflate) {
         if (!data)
             throw BackupError(QStringLiteral("il file %1 non è leggibile").arg(name));
@@ -221,7 +227,8 @@ QString create(const QString& destination, const QString& reason) {
     try {
         for (const Source& s : sources)
             add(s.name, zip_source_file(zip.get(), QFile::encodeName(s.path).constData(), 0, -1), s.deflate);
-        add(kManifest, zip_source_buffer(zip.get(), manifestData.constData(), zip_uint64_t(manifestData.size()), 0),
+        add(kManifest,
+            zip_source_buffer(zip.get(), manifestData.constData(), zip_uint64_t(manifestData.size()), 0),
             true);
         if (zip_close(zip.get()) != 0)
             throw BackupError(QStringLiteral("la copia non è stata scritta per intero in %1")
@@ -235,7 +242,8 @@ QString create(const QString& destination, const QString& reason) {
     }
     if (!QFile::rename(part, target)) {
         QFile::remove(part);
-        throw BackupError(QStringLiteral("la copia non ha potuto prendere il nome %1").arg(QFileInfo(target).fileName()));
+        throw BackupError(
+            QStringLiteral("la copia non ha potuto prendere il nome %1").arg(QFileInfo(target).fileName()));
     }
     return target;
 }
@@ -273,7 +281,8 @@ Manifest verify(const QString& zipPath) {
             }))
             throw BackupError(QStringLiteral("nella copia manca il file %1").arg(entry.name));
         if (size != entry.size || hash.result().toHex() != entry.sha256)
-            throw BackupError(QStringLiteral("il file %1 della copia non corrisponde al suo elenco").arg(entry.name));
+            throw BackupError(
+                QStringLiteral("il file %1 della copia non corrisponde al suo elenco").arg(entry.name));
     }
     return manifest;
 }

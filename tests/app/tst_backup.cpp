@@ -92,7 +92,8 @@ void TestBackup::cleanup() {
 void TestBackup::names() {
     const QDateTime at(QDate(2026, 12, 12), QTime(9, 5, 7));
     QCOMPARE(Backup::fileName(at), QStringLiteral("Velvanta_2026-12-12_09-05-07.zip"));
-    QCOMPARE(Backup::fileName(at, QStringLiteral("chiusura")), QStringLiteral("Velvanta_2026-12-12_09-05-07_chiusura.zip"));
+    QCOMPARE(Backup::fileName(at, QStringLiteral("chiusura")),
+             QStringLiteral("Velvanta_2026-12-12_09-05-07_chiusura.zip"));
 }
 
 void TestBackup::holdsEveryDataFileAndItsManifest() {
@@ -103,9 +104,10 @@ void TestBackup::holdsEveryDataFileAndItsManifest() {
              QStringList{QStringLiteral("Velvanta_2026-12-12_10-30-00.zip")});
 
     const Unzipped zip = unzip(made);
-    QCOMPARE(zip.bytes.keys(), (QStringList{"Anagrafica/Scheda_Iscritto_1.jpg", kArchive,
-                                            "Documenti_Allegati/certificato.pdf", "Documenti_Allegati/vecchi/modulo.doc",
-                                            "Salsa.gym", "Tango.gym", "Velvanta.db", "manifest.json", "unins000.dll"}));
+    QCOMPARE(zip.bytes.keys(),
+             (QStringList{"Anagrafica/Scheda_Iscritto_1.jpg", kArchive, "Documenti_Allegati/certificato.pdf",
+                          "Documenti_Allegati/vecchi/modulo.doc", "Salsa.gym", "Tango.gym", "Velvanta.db",
+                          "manifest.json", "unins000.dll"}));
     QCOMPARE(zip.bytes.value(kArchive), MemberCards::archive(2)); // whole cards only
     QCOMPARE(zip.bytes.value(QStringLiteral("Salsa.gym")), LessonCards::course(3));
     QCOMPARE(zip.bytes.value(QStringLiteral("Documenti_Allegati/vecchi/modulo.doc")), QByteArray("modulo"));
@@ -137,7 +139,8 @@ void TestBackup::holdsEveryDataFileAndItsManifest() {
     QCOMPARE(manifest.files.size(), zip.bytes.size() - 1);
     for (const Backup::Entry& entry : manifest.files) {
         QCOMPARE(entry.size, zip.bytes.value(entry.name).size());
-        QCOMPARE(entry.sha256, QCryptographicHash::hash(zip.bytes.value(entry.name), QCryptographicHash::Sha256).toHex());
+        QCOMPARE(entry.sha256,
+                 QCryptographicHash::hash(zip.bytes.value(entry.name), QCryptographicHash::Sha256).toHex());
     }
     QCOMPARE(env->readFile(kArchive).size(), 2 * MemberRecord::kSize + 100); // the folder untouched
 }
@@ -156,7 +159,8 @@ void TestBackup::aFailedBackupLeavesNothing() {
     QDir().mkpath(destination());
     env->writeFile(QStringLiteral("Copie di sicurezza/Velvanta_2026-12-12_10-30-00.zip"), "prima");
     QVERIFY_THROWS_EXCEPTION(BackupError, Backup::create(destination()));
-    QCOMPARE(env->readFile(QStringLiteral("Copie di sicurezza/Velvanta_2026-12-12_10-30-00.zip")), QByteArray("prima"));
+    QCOMPARE(env->readFile(QStringLiteral("Copie di sicurezza/Velvanta_2026-12-12_10-30-00.zip")),
+             QByteArray("prima"));
     QCOMPARE(QDir(destination()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 1);
 }
 
@@ -182,7 +186,8 @@ void TestBackup::verifyRefusesWhatDoesNotMatch() {
         QCOMPARE(e.reason(), QStringLiteral("il file della copia non è leggibile o è danneggiato"));
     }
     int error = 0;
-    zip_t* bare = zip_open(QFile::encodeName(env->file(QStringLiteral("nuda.zip"))).constData(), ZIP_CREATE, &error);
+    zip_t* bare =
+        zip_open(QFile::encodeName(env->file(QStringLiteral("nuda.zip"))).constData(), ZIP_CREATE, &error);
     zip_file_add(bare, "Salsa.gym", zip_source_buffer(bare, "x", 1, 0), 0);
     QCOMPARE(zip_close(bare), 0);
     try {
