@@ -136,7 +136,7 @@ TfrmScadenze::TfrmScadenze(QWidget* parent) : QDialog(parent) {
         *buttons[i] = ScreenLook::pushButton(panel, QString::fromLatin1(names[i]), captions[i],
                                              {16 + i * 135, 478, 126, 34});
 
-    const Deadlines::Choice stored = Deadlines::storedChoice();
+    const Deadlines::Choice& stored = m_stored = Deadlines::storedChoice();
     chkTessere->setChecked(stored.cards);
     chkCertificati->setChecked(stored.certificates);
     chkLezioni->setChecked(stored.lessons);
@@ -186,11 +186,11 @@ Deadlines::Choice TfrmScadenze::choice() const {
 void TfrmScadenze::refresh() {
     const Deadlines::Choice now = choice();
     QString notRemembered;
-    const Deadlines::Choice stored = Deadlines::storedChoice();
-    if (now.pastDays != stored.pastDays || now.futureDays != stored.futureDays ||
-        now.lessonDays != stored.lessonDays) {
+    if (now.pastDays != m_stored.pastDays || now.futureDays != m_stored.futureDays ||
+        now.lessonDays != m_stored.lessonDays) {
         try {
             Deadlines::storeChoice(now);
+            m_stored = now;
         } catch (const SchoolDatabaseError& e) {
             notRemembered = QStringLiteral("I giorni scelti non sono stati ricordati: %1.").arg(e.reason());
         }

@@ -53,4 +53,5 @@ private:
 
     Deadlines::Found m_found;
     QDate m_today;
+    Deadlines::Choice m_stored; // the windows as the school database holds them
 };
