@@ -19,9 +19,9 @@
 
 namespace {
 
-constexpr HelpTopic kChapters[] = {HelpTopic::Start,    HelpTopic::Members,      HelpTopic::CourseArchives,
-                                   HelpTopic::Lessons,  HelpTopic::MemberExport, HelpTopic::CourseExport,
-                                   HelpTopic::Deadlines};
+constexpr HelpTopic kChapters[] = {HelpTopic::Start,     HelpTopic::Members,      HelpTopic::CourseArchives,
+                                   HelpTopic::Lessons,   HelpTopic::MemberExport, HelpTopic::CourseExport,
+                                   HelpTopic::Deadlines, HelpTopic::Backups};
 
 QString escaped(const QString& text) {
     return text.toHtmlEscaped();

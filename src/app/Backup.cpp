@@ -1,4 +1,5 @@
 #include "Backup.h"
+#include "BackupZip.h"
 
 #include "AttachmentFolder.h"
 #include "Clock.h"
@@ -17,9 +18,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QRegularExpression>
 #include <QSysInfo>
 #include <QTemporaryDir>
 
@@ -29,8 +28,12 @@
 
 namespace {
 
-constexpr qint64 kBlock = 1 << 20;
-const QString kManifest = QStringLiteral("manifest.json");
+using BackupZip::kBlock;
+
+struct ZipCloser {
+    void operator()(zip_t* zip) const { zip_discard(zip); }
+};
+using Zip = std::unique_ptr<zip_t, ZipCloser>;
 
 // A file to put in the zip: where it is read from, and whether it is packed (record files,
 // the database) or stored as it is (pictures and documents are packed already).
@@ -41,24 +44,45 @@ struct Source {
     Backup::Entry entry;
 };
 
+// Reports bytes done to the caller's progress, raising the cancellation it asks for.
+class Meter {
+public:
+    Meter(const Backup::Progress& progress, qint64 total)
+        : m_progress(progress), m_total(std::max<qint64>(total, 1)) {}
+    void add(qint64 bytes) {
+        m_done += bytes;
+        if (!ask(m_done))
+            throw BackupError(QStringLiteral("la copia è stata annullata"));
+    }
+    bool ask(qint64 done) const { return !m_progress || m_progress(std::min(done, m_total), m_total); }
+    qint64 done() const { return m_done; }
+
+private:
+    Backup::Progress m_progress;
+    qint64 m_total;
+    qint64 m_done = 0;
+};
+
 // Streams a file through the hash; its size and digest.
-Backup::Entry hashed(const QString& name, const QString& path) {
+Backup::Entry hashed(const QString& name, const QString& path, Meter& meter) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw BackupError(QStringLiteral("il file %1 non è leggibile").arg(name));
     QCryptographicHash hash(QCryptographicHash::Sha256);
     QByteArray block(kBlock, '\0');
     qint64 size = 0;
-    for (qint64 n; (n = file.read(block.data(), kBlock)) > 0; size += n)
+    for (qint64 n; (n = file.read(block.data(), kBlock)) > 0; size += n) {
         hash.addData(QByteArrayView(block.constData(), n));
+        meter.add(n);
+    }
     if (file.error() != QFileDevice::NoError)
         throw BackupError(QStringLiteral("il file %1 non è leggibile").arg(name));
     return {name, size, hash.result().toHex()};
 }
 
 // The whole records of a record file, copied under its lock into `copy`; returns how many.
-qint64 snapshot(const QString& name, const QString& path, int recordSize, const QString& copy,
-                Source& source) {
+qint64 snapshot(const QString& name, const QString& path, int recordSize, const QString& copy, Source& source,
+                Meter& meter) {
     QFile out(copy);
     QCryptographicHash hash(QCryptographicHash::Sha256);
     qint64 size = 0;
@@ -72,6 +96,7 @@ qint64 snapshot(const QString& name, const QString& path, int recordSize, const 
                 throw BackupError(QStringLiteral("la cartella di destinazione non permette di scrivere"));
             hash.addData(block);
             size += block.size();
+            meter.add(block.size());
         });
     } catch (const FileError&) {
         throw BackupError(QStringLiteral("il file %1 non è leggibile").arg(name));
@@ -83,70 +108,45 @@ qint64 snapshot(const QString& name, const QString& path, int recordSize, const 
 }
 
 // Every file below a folder of the program folder, as zip names under that folder's name.
-void addFolder(const QString& folder, QList<Source>& sources) {
-    const QFileInfo root(folder);
-    if (!root.isDir())
-        return;
+QStringList folderFiles(const QString& folder) {
+    if (!QFileInfo(folder).isDir())
+        return {};
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     QStringList files;
     while (it.hasNext())
         files << it.next();
     files.sort();
-    for (const QString& path : files) {
-        const QString name = root.fileName() + u'/' + QDir(folder).relativeFilePath(path);
-        sources.append({name, path, false, hashed(name, path)});
+    return files;
+}
+
+void addFolder(const QString& folder, QList<Source>& sources, Meter& meter) {
+    const QString root = QFileInfo(folder).fileName();
+    for (const QString& path : folderFiles(folder)) {
+        const QString name = root + u'/' + QDir(folder).relativeFilePath(path);
+        sources.append({name, path, false, hashed(name, path, meter)});
     }
 }
 
-QByteArray manifestBytes(const Backup::Manifest& manifest) {
-    QJsonArray files;
-    for (const Backup::Entry& entry : manifest.files)
-        files.append(QJsonObject{{QStringLiteral("nome"), entry.name},
-                                 {QStringLiteral("dimensione"), entry.size},
-                                 {QStringLiteral("sha256"), QString::fromLatin1(entry.sha256)}});
-    const QJsonObject root{{QStringLiteral("programma"), QStringLiteral("Velvanta")},
-                           {QStringLiteral("versione"), manifest.version},
-                           {QStringLiteral("data"), manifest.made.toString(Qt::ISODate)},
-                           {QStringLiteral("computer"), manifest.computer},
-                           {QStringLiteral("iscritti"), manifest.members},
-                           {QStringLiteral("corsi"), manifest.courses},
-                           {QStringLiteral("lezioni"), manifest.lessons},
-                           {QStringLiteral("file"), files}};
-    return QJsonDocument(root).toJson();
-}
-
-Backup::Manifest parseManifest(const QByteArray& bytes) {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        throw BackupError(QStringLiteral("l'elenco dei file della copia è danneggiato"));
-    const QJsonObject root = document.object();
-    Backup::Manifest manifest;
-    manifest.version = root.value(QStringLiteral("versione")).toString();
-    manifest.made = QDateTime::fromString(root.value(QStringLiteral("data")).toString(), Qt::ISODate);
-    manifest.computer = root.value(QStringLiteral("computer")).toString();
-    manifest.members = root.value(QStringLiteral("iscritti")).toInteger();
-    manifest.courses = root.value(QStringLiteral("corsi")).toInteger();
-    manifest.lessons = root.value(QStringLiteral("lezioni")).toInteger();
-    for (const QJsonValue& value : root.value(QStringLiteral("file")).toArray()) {
-        const QJsonObject file = value.toObject();
-        manifest.files.append({file.value(QStringLiteral("nome")).toString(),
-                               file.value(QStringLiteral("dimensione")).toInteger(-1),
-                               file.value(QStringLiteral("sha256")).toString().toLatin1()});
+// What a backup will read, to give its progress a scale.
+qint64 dataSize() {
+    qint64 size = 0;
+    for (const QString& name : BackupZip::presentDataNames()) {
+        const QFileInfo info(ProgramFolder::file(name));
+        if (info.isDir())
+            for (const QString& path : folderFiles(info.filePath()))
+                size += QFileInfo(path).size();
+        else
+            size += info.size();
     }
-    return manifest;
+    return size;
 }
 
-struct ZipCloser {
-    void operator()(zip_t* zip) const { zip_discard(zip); }
-};
-using Zip = std::unique_ptr<zip_t, ZipCloser>;
-
-struct FileCloser {
-    void operator()(zip_file_t* file) const { zip_fclose(file); }
-};
-
-const QString kUnreadable = QStringLiteral("il file della copia non è leggibile o è danneggiato");
+// "Velvanta_AAAA-MM-GG_hh-mm-ss[_reason].zip"
+const QRegularExpression& backupName() {
+    static const QRegularExpression name(
+        QStringLiteral("^Velvanta_\\d{4}-\\d{2}-\\d{2}_\\d{2}-\\d{2}-\\d{2}(?:_(.+))?\\.zip$"));
+    return name;
+}
 
 } // namespace
 
@@ -160,12 +160,13 @@ QString fileName(const QDateTime& made, const QString& reason) {
            (reason.isEmpty() ? QString() : u'_' + reason) + QStringLiteral(".zip");
 }
 
-QString create(const QString& destination, const QString& reason) {
+QString create(const QString& destination, const QString& reason, const Progress& progress) {
     if (!QDir().mkpath(destination))
         throw BackupError(
             QStringLiteral("la cartella %1 non è disponibile").arg(QDir::toNativeSeparators(destination)));
     Manifest manifest;
     manifest.version = QStringLiteral(VELVANTA_VERSION);
+    manifest.schema = SchoolDatabase::kSchemaVersion;
     manifest.made = Clock::now();
     manifest.computer = QSysInfo::machineHostName();
     const QString target = QDir(destination).filePath(fileName(manifest.made, reason));
@@ -173,6 +174,10 @@ QString create(const QString& destination, const QString& reason) {
     if (QFile::exists(target))
         throw BackupError(
             QStringLiteral("esiste già una copia con il nome %1").arg(QFileInfo(target).fileName()));
+
+    // Every byte is read three times: copied or hashed, packed, and read back to check.
+    const qint64 bytes = dataSize();
+    Meter meter(progress, 3 * bytes);
 
     // The record files and the database are copied first, each at one moment, beside the zip.
     QTemporaryDir copies(QDir(destination).filePath(QStringLiteral(".velvanta-copia-XXXXXX")));
@@ -182,12 +187,12 @@ QString create(const QString& destination, const QString& reason) {
     QList<Source> sources;
     Source source;
     manifest.members = snapshot(MemberArchive::fileName(), MemberArchive::path(), MemberRecord::kSize,
-                                copies.filePath(QStringLiteral("archivio")), source);
+                                copies.filePath(QStringLiteral("archivio")), source, meter);
     sources.append(source);
     const QStringList courses = CourseCatalogue::courseFiles();
     for (int i = 0; i < courses.size(); ++i) {
         manifest.lessons += snapshot(courses[i], ProgramFolder::file(courses[i]), LessonRecord::kSize,
-                                     copies.filePath(QStringLiteral("corso%1").arg(i)), source);
+                                     copies.filePath(QStringLiteral("corso%1").arg(i)), source, meter);
         sources.append(source);
     }
     manifest.courses = courses.size();
@@ -198,16 +203,20 @@ QString create(const QString& destination, const QString& reason) {
         } catch (const SchoolDatabaseError& e) {
             throw BackupError(e.reason());
         }
-        sources.append({SchoolDatabase::fileName(), copy, true, hashed(SchoolDatabase::fileName(), copy)});
+        sources.append(
+            {SchoolDatabase::fileName(), copy, true, hashed(SchoolDatabase::fileName(), copy, meter)});
     }
     if (QFile::exists(PasswordStore::fileName()))
         sources.append({QStringLiteral("unins000.dll"), PasswordStore::fileName(), true,
-                        hashed(QStringLiteral("unins000.dll"), PasswordStore::fileName())});
-    addFolder(MemberPhoto::folder(), sources);
-    addFolder(AttachmentFolder::path(), sources);
-    for (const Source& s : sources)
+                        hashed(QStringLiteral("unins000.dll"), PasswordStore::fileName(), meter)});
+    addFolder(MemberPhoto::folder(), sources, meter);
+    addFolder(AttachmentFolder::path(), sources, meter);
+    qint64 packed = 0;
+    for (const Source& s : sources) {
         manifest.files.append(s.entry);
-    const QByteArray manifestData = manifestBytes(manifest);
+        packed += s.entry.size;
+    }
+    const QByteArray manifestData = BackupZip::manifestBytes(manifest);
 
     int error = 0;
     Zip zip(zip_open(QFile::encodeName(part).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error));
@@ -224,17 +233,41 @@ QString create(const QString& destination, const QString& reason) {
         }
         zip_set_file_compression(zip.get(), zip_uint64_t(index), deflate ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0);
     };
+    // libzip packs everything when the zip is closed; it reports how far it is and asks whether
+    // to go on.
+    struct Packing {
+        Meter* meter;
+        qint64 from;
+        qint64 bytes;
+        bool cancelled = false;
+    } packing{&meter, meter.done(), packed};
+    zip_register_progress_callback_with_state(
+        zip.get(), 0.01,
+        [](zip_t*, double fraction, void* state) {
+            auto* p = static_cast<Packing*>(state);
+            p->cancelled = p->cancelled || !p->meter->ask(p->from + qint64(fraction * double(p->bytes)));
+        },
+        nullptr, &packing);
+    zip_register_cancel_callback_with_state(
+        zip.get(), [](zip_t*, void* state) { return static_cast<Packing*>(state)->cancelled ? 1 : 0; },
+        nullptr, &packing);
     try {
         for (const Source& s : sources)
             add(s.name, zip_source_file(zip.get(), QFile::encodeName(s.path).constData(), 0, -1), s.deflate);
-        add(kManifest,
+        add(BackupZip::manifestName(),
             zip_source_buffer(zip.get(), manifestData.constData(), zip_uint64_t(manifestData.size()), 0),
             true);
-        if (zip_close(zip.get()) != 0)
+        if (zip_close(zip.get()) != 0) {
+            if (packing.cancelled)
+                throw BackupError(QStringLiteral("la copia è stata annullata"));
             throw BackupError(QStringLiteral("la copia non è stata scritta per intero in %1")
                                   .arg(QDir::toNativeSeparators(destination)));
+        }
         zip.release();
-        verify(part);
+        meter.add(packed);
+        const BackupZip::Reader written(part);
+        for (const Entry& entry : written.manifest().files)
+            written.readChecked(entry, [&](QByteArrayView piece) { meter.add(piece.size()); });
     } catch (...) {
         zip.reset();
         QFile::remove(part);
@@ -249,42 +282,53 @@ QString create(const QString& destination, const QString& reason) {
 }
 
 Manifest verify(const QString& zipPath) {
-    int error = 0;
-    Zip zip(zip_open(QFile::encodeName(zipPath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error));
-    if (!zip)
-        throw BackupError(kUnreadable);
-    const auto read = [&](const QString& name, const std::function<void(QByteArrayView)>& take) {
-        const zip_int64_t index = zip_name_locate(zip.get(), name.toUtf8().constData(), ZIP_FL_ENC_UTF_8);
-        if (index < 0)
-            return false;
-        std::unique_ptr<zip_file_t, FileCloser> file(zip_fopen_index(zip.get(), zip_uint64_t(index), 0));
-        if (!file)
-            throw BackupError(kUnreadable);
-        QByteArray block(kBlock, '\0');
-        zip_int64_t n;
-        while ((n = zip_fread(file.get(), block.data(), zip_uint64_t(block.size()))) > 0)
-            take(QByteArrayView(block.constData(), n));
-        if (n < 0)
-            throw BackupError(kUnreadable);
-        return true;
-    };
-    QByteArray manifestData;
-    if (!read(kManifest, [&](QByteArrayView piece) { manifestData += piece; }))
-        throw BackupError(QStringLiteral("la copia non contiene l'elenco dei suoi file"));
-    const Manifest manifest = parseManifest(manifestData);
-    for (const Entry& entry : manifest.files) {
-        QCryptographicHash hash(QCryptographicHash::Sha256);
-        qint64 size = 0;
-        if (!read(entry.name, [&](QByteArrayView piece) {
-                hash.addData(piece);
-                size += piece.size();
-            }))
-            throw BackupError(QStringLiteral("nella copia manca il file %1").arg(entry.name));
-        if (size != entry.size || hash.result().toHex() != entry.sha256)
-            throw BackupError(
-                QStringLiteral("il file %1 della copia non corrisponde al suo elenco").arg(entry.name));
-    }
+    const BackupZip::Reader zip(zipPath);
+    const Manifest manifest = zip.manifest();
+    for (const Entry& entry : manifest.files)
+        zip.readChecked(entry);
     return manifest;
+}
+
+QString reasonOf(const QString& fileName) {
+    const QRegularExpressionMatch match = backupName().match(fileName);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+bool isBackupName(const QString& fileName) {
+    return backupName().match(fileName).hasMatch();
+}
+
+QList<Listed> list(const QString& destination) {
+    QList<Listed> backups;
+    const QFileInfoList files =
+        QDir(destination).entryInfoList({QStringLiteral("Velvanta_*.zip")}, QDir::Files);
+    for (const QFileInfo& file : files) {
+        if (!isBackupName(file.fileName()))
+            continue;
+        Listed listed;
+        listed.path = file.filePath();
+        listed.reason = reasonOf(file.fileName());
+        listed.size = file.size();
+        try {
+            listed.manifest = BackupZip::Reader(listed.path).manifest();
+            listed.readable = true;
+        } catch (const BackupError&) {
+        }
+        backups.append(listed);
+    }
+    // The name holds the moment it was made, so newest first is the names in reverse.
+    std::sort(backups.begin(), backups.end(), [](const Listed& a, const Listed& b) {
+        return QFileInfo(a.path).fileName() > QFileInfo(b.path).fileName();
+    });
+    return backups;
+}
+
+void rotate(const QString& destination, int keep) {
+    QStringList automatic =
+        QDir(destination).entryList({QStringLiteral("Velvanta_*.zip")}, QDir::Files, QDir::Name);
+    automatic.removeIf([](const QString& name) { return reasonOf(name).isEmpty(); });
+    for (qsizetype i = 0; i + std::max(keep, 0) < automatic.size(); ++i)
+        QFile::remove(QDir(destination).filePath(automatic[i]));
 }
 
 } // namespace Backup

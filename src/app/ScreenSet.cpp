@@ -1,5 +1,6 @@
 #include "ScreenSet.h"
 
+#include "BackupPolicy.h"
 #include "CallerTargets.h"
 #include "Screens.h"
 #include "TfrmApriCatalogo.h"
@@ -78,6 +79,7 @@ void ScreenSet::buildResidents() {
     m_tiratori = std::make_unique<TfrmTiratori>();
 
     CallerTargets::setMemberSearch(&TfrmTrovaTiratori::open);
+    m_apriCatalogo->beforeDelete = &BackupPolicy::beforeDeletingCourse;
 
     Screens::registerScreen(Screen::Avvio, m_avvio.get(), true);
     Screens::registerScreen(Screen::CambiaPassword, m_cambiaPassword.get(), false);

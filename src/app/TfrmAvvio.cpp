@@ -7,6 +7,7 @@
 #include "ScreenLook.h"
 #include "Screens.h"
 #include "TMisc.h"
+#include "TfrmCopie.h"
 #include "TfrmGuida.h"
 #include "TfrmInfo.h"
 #include "TfrmScadenze.h"
@@ -99,6 +100,15 @@ TfrmAvvio::TfrmAvvio(QWidget* parent) : QWidget(parent) {
     connect(imgScadenze, &ClickableLabel::clicked, this, [this] {
         TfrmScadenze::open(this);
         countDeadlines();
+    });
+
+    // In the header strip beside the help picture.
+    imgCopie =
+        picture(panContainer, QStringLiteral("imgCopie"), QStringLiteral("copie"), QRect(880, 20, 48, 48));
+    imgCopie->setToolTip(QStringLiteral("Copie di sicurezza"));
+    connect(imgCopie, &ClickableLabel::clicked, this, [this] {
+        TfrmCopie::open(this);
+        countDeadlines(); // after a restore the data are others
     });
 
     connect(imgInfo, &ClickableLabel::clicked, this, &TfrmAvvio::imgInfoClick);

@@ -27,6 +27,8 @@ public:
     // Beyond the three columns: the bell of the deadlines, with the number of items due.
     ClickableLabel* imgScadenze;
     QLabel* lblScadenze;
+    // The backups.
+    ClickableLabel* imgCopie;
 
     // Counts the items due again and shows the number on the bell.
     void countDeadlines();

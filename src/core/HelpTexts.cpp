@@ -271,6 +271,33 @@ const QStringList& deadlines() {
     return paragraphs;
 }
 
+const QStringList& backups() {
+    static const QStringList paragraphs = {
+        QStringLiteral(
+            "Il pulsante con il salvagente in alto a destra nella schermata iniziale apre le copie di "
+            "sicurezza. Una copia è un unico file .zip con tutti i dati della scuola: l'archivio degli "
+            "iscritti, gli archivi dei corsi, le foto, i documenti allegati, la password e il database "
+            "Velvanta.db. Il nome del file indica la data e l'ora in cui la copia è stata fatta."),
+        QStringLiteral(
+            "Con Crea copia adesso si fa una copia in qualsiasi momento, anche mentre altri computer "
+            "usano gli archivi. Se la casella Copia automatica alla chiusura è spuntata, il programma "
+            "fa da sé una copia quando viene chiuso, se qualcosa è cambiato dall'ultima copia; una copia "
+            "viene fatta anche prima di eliminare l'archivio di un corso. Delle copie automatiche si "
+            "tengono le più recenti, nel numero scelto; le copie fatte a mano non vengono mai eliminate."),
+        QStringLiteral(
+            "Con Scegli... si sceglie la cartella delle copie, per esempio una chiavetta USB o un altro "
+            "disco: la scelta vale per tutta la scuola. Se alla chiusura la chiavetta non è inserita, "
+            "il programma avvisa che la copia non è stata fatta e si chiude comunque."),
+        QStringLiteral(
+            "Ripristina... rimette al loro posto i dati della copia selezionata nell'elenco o, se "
+            "nessuna è selezionata, di un file scelto dall'utente. Prima di cambiare qualsiasi cosa il "
+            "programma controlla la copia per intero e la rifiuta, spiegando il motivo, se è "
+            "danneggiata o non è una copia di Velvanta; il ripristino richiede che il programma sia "
+            "chiuso sugli altri computer. Lo stato attuale viene salvato in una copia con il motivo "
+            "prima del ripristino, così anche il ripristino si può annullare.")};
+    return paragraphs;
+}
+
 QStringList startPage() {
     return startIntro() + memberArchive() + courseArchives() + lessonBooking() + startClosing();
 }
@@ -292,6 +319,8 @@ const QStringList& paragraphs(HelpTopic topic) {
         return courseExport();
     case HelpTopic::Deadlines:
         return deadlines();
+    case HelpTopic::Backups:
+        return backups();
     }
     return start;
 }
@@ -316,6 +345,8 @@ QString title(HelpTopic topic) {
         return QStringLiteral("Esportazione archivio lezioni in Microsoft Excel");
     case HelpTopic::Deadlines:
         return QStringLiteral("Scadenze");
+    case HelpTopic::Backups:
+        return QStringLiteral("Copie di sicurezza");
     }
     return {};
 }

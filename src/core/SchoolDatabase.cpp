@@ -3,10 +3,12 @@
 #include "ProgramFolder.h"
 
 #include <QAtomicInteger>
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 
 #include <atomic>
@@ -165,6 +167,40 @@ void SchoolDatabase::setSetting(const QString& key, int value) {
         run(db, QStringLiteral("INSERT OR REPLACE INTO impostazioni (chiave, valore) VALUES (?, ?)"),
             {key, value});
     });
+}
+
+// Stored as a blob: the column's integer affinity would turn a text such as "007" into 7.
+QString SchoolDatabase::textSetting(const QString& key, const QString& fallback) const {
+    QSqlQuery query = run(QSqlDatabase::database(m_connection, false),
+                          QStringLiteral("SELECT valore FROM impostazioni WHERE chiave = ?"), {key});
+    return query.next() ? QString::fromUtf8(query.value(0).toByteArray()) : fallback;
+}
+
+void SchoolDatabase::setTextSetting(const QString& key, const QString& value) {
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    inTransaction(db, [&] {
+        run(db, QStringLiteral("INSERT OR REPLACE INTO impostazioni (chiave, valore) VALUES (?, ?)"),
+            {key, value.toUtf8()});
+    });
+}
+
+QByteArray SchoolDatabase::contentDigest() const {
+    const QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    QSqlQuery tables = run(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                                              "name <> 'impostazioni' AND name NOT LIKE 'sqlite_%' "
+                                              "ORDER BY name"));
+    while (tables.next()) {
+        const QString table = tables.value(0).toString();
+        hash.addData(table.toUtf8());
+        QSqlQuery rows = run(db, QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table));
+        while (rows.next())
+            for (int i = 0; i < rows.record().count(); ++i) {
+                hash.addData(rows.value(i).toByteArray());
+                hash.addData(QByteArrayView("\x1F", 1));
+            }
+    }
+    return hash.result().toHex();
 }
 
 void SchoolDatabase::copyTo(const QString& path) const {

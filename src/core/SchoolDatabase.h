@@ -49,6 +49,13 @@ public:
     // A school-wide whole-number setting, `fallback` when none is stored.
     int setting(const QString& key, int fallback) const;
     void setSetting(const QString& key, int value);
+    // A school-wide text setting (a folder, a digest), `fallback` when none is stored.
+    QString textSetting(const QString& key, const QString& fallback = {}) const;
+    void setTextSetting(const QString& key, const QString& value);
+
+    // A digest of what the database holds on the school, the settings left out: it changes
+    // when a member's data changes, not when a preference does.
+    QByteArray contentDigest() const;
 
     // Writes a consistent copy of the whole database to `path` (which must not exist), while
     // other programs may be changing it.

@@ -131,6 +131,8 @@ void TfrmApriCatalogo::btnEliminaClick() {
                                           "che il file eliminato non potrà essere recuperato.\r\n\r\n"
                                           "Si conferma l'eliminazione dell'archivio?")))
         return;
+    if (beforeDelete && !beforeDelete(this, CourseCatalogue::courseNameOf(file)))
+        return;
     lblFile->setText(ProgramFolder::file(file));
     if (CourseCatalogue::remove(file))
         Messages::information(this, QStringLiteral("L'archivio del corso è stato eliminato con successo."));

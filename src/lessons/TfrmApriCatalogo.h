@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class ClickableLabel;
 class QLabel;
 class QListWidget;
@@ -22,6 +24,9 @@ public:
     QLabel* lblFile;
     QLabel* lblMemory;
     ClickableLabel* imgGuida;
+
+    // Runs once the deletion is confirmed, before the file goes (a backup); false keeps the course.
+    std::function<bool(QWidget* parent, const QString& courseName)> beforeDelete;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -15,8 +15,12 @@ QString openFile(QWidget* parent, const QString& title, const QString& filter,
 QString saveFile(QWidget* parent, const QString& title, const QString& filter, const QString& defaultName,
                  const QString& defaultSuffix = QString());
 
+// A folder; `start` is where the dialog opens.
+QString folder(QWidget* parent, const QString& title, const QString& start);
+
 struct Request {
     bool save = false;
+    bool folder = false;
     QString title;
     QString filter;
     QString defaultName; // save: proposed file name; open: starting folder

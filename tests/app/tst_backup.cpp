@@ -1,8 +1,5 @@
 #include "Backup.h"
-#include "LessonCards.h"
-#include "MemberCards.h"
-#include "SchoolDatabase.h"
-#include "TestEnv.h"
+#include "SchoolFolder.h"
 
 #include <QDir>
 #include <QSqlDatabase>
@@ -13,57 +10,9 @@
 
 #include <memory>
 
-namespace {
-
-const QString kArchive = QStringLiteral("Archivio_Iscritti.pro");
-
-struct ZipCloser {
-    void operator()(zip_t* zip) const { zip_discard(zip); }
-};
-
-// Every entry of a zip by name: its bytes and how it is compressed.
-struct Unzipped {
-    QMap<QString, QByteArray> bytes;
-    QMap<QString, int> method;
-};
-
-Unzipped unzip(const QString& path) {
-    Unzipped result;
-    int error = 0;
-    std::unique_ptr<zip_t, ZipCloser> zip(zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error));
-    if (!zip)
-        return result;
-    for (zip_int64_t i = 0; i < zip_get_num_entries(zip.get(), 0); ++i) {
-        zip_stat_t stat;
-        zip_stat_index(zip.get(), zip_uint64_t(i), 0, &stat);
-        QByteArray data(qsizetype(stat.size), '\0');
-        zip_file_t* file = zip_fopen_index(zip.get(), zip_uint64_t(i), 0);
-        zip_fread(file, data.data(), stat.size);
-        zip_fclose(file);
-        const QString name = QString::fromUtf8(stat.name);
-        result.bytes.insert(name, data);
-        result.method.insert(name, stat.comp_method);
-    }
-    return result;
-}
-
-// A school folder with every kind of data file, and files that are not data.
-void writeSchool(TestEnv& env) {
-    env.writeFile(kArchive, MemberCards::archive(2) + QByteArray(100, 'x')); // a partial card at the end
-    env.writeFile(QStringLiteral("Salsa.gym"), LessonCards::course(3));
-    env.writeFile(QStringLiteral("Tango.gym"), LessonCards::course(1));
-    QDir(env.folder()).mkpath(QStringLiteral("Anagrafica"));
-    QDir(env.folder()).mkpath(QStringLiteral("Documenti_Allegati/vecchi"));
-    env.writeFile(QStringLiteral("Anagrafica/Scheda_Iscritto_1.jpg"), QByteArray("\xFF\xD8 foto", 7));
-    env.writeFile(QStringLiteral("Documenti_Allegati/certificato.pdf"), "%PDF certificato");
-    env.writeFile(QStringLiteral("Documenti_Allegati/vecchi/modulo.doc"), "modulo");
-    env.writeFile(QStringLiteral("unins000.dll"), "[Accesso]\r\nValore=abc\r\n");
-    env.writeFile(QStringLiteral("Archivio_Iscritti.xls"), "export");
-    env.writeFile(QStringLiteral("Guida.pdf"), "guida");
-    SchoolDatabase().setCertificateExpiry(2, QDate(2027, 3, 1));
-}
-
-} // namespace
+using SchoolFolder::kArchive;
+using SchoolFolder::unzip;
+using SchoolFolder::Unzipped;
 
 // A backup: one zip of every data file, with its manifest, made whole or not at all.
 class TestBackup final : public QObject {
@@ -97,7 +46,7 @@ void TestBackup::names() {
 }
 
 void TestBackup::holdsEveryDataFileAndItsManifest() {
-    writeSchool(*env);
+    SchoolFolder::write(*env);
     const QString made = Backup::create(destination());
     QCOMPARE(made, QDir(destination()).filePath(QStringLiteral("Velvanta_2026-12-12_10-30-00.zip")));
     QCOMPARE(QDir(destination()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -146,7 +95,7 @@ void TestBackup::holdsEveryDataFileAndItsManifest() {
 }
 
 void TestBackup::aFailedBackupLeavesNothing() {
-    writeSchool(*env);
+    SchoolFolder::write(*env);
     env->writeFile(QStringLiteral("piena"), "x");
     try {
         Backup::create(env->file(QStringLiteral("piena/Copie")));
@@ -165,7 +114,7 @@ void TestBackup::aFailedBackupLeavesNothing() {
 }
 
 void TestBackup::verifyRefusesWhatDoesNotMatch() {
-    writeSchool(*env);
+    SchoolFolder::write(*env);
     const QString made = Backup::create(destination());
     QByteArray bytes = env->readFile(QStringLiteral("Copie di sicurezza/") + QFileInfo(made).fileName());
 

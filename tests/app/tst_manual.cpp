@@ -26,7 +26,7 @@ void TestManual::holdsEveryHelpPage() {
     QVERIFY(text.startsWith(QStringLiteral("Velvanta Guida all'utilizzo del software Indice")));
     for (HelpTopic topic :
          {HelpTopic::Start, HelpTopic::Members, HelpTopic::CourseArchives, HelpTopic::Lessons,
-          HelpTopic::MemberExport, HelpTopic::CourseExport, HelpTopic::Deadlines}) {
+          HelpTopic::MemberExport, HelpTopic::CourseExport, HelpTopic::Deadlines, HelpTopic::Backups}) {
         const QString title = HelpTexts::title(topic);
         QVERIFY2(text.count(title) >= 2, qPrintable(title)); // in the contents and as a heading
         // The last paragraph of the page closes its chapter, so the text came whole.

@@ -161,7 +161,9 @@ void TestSharedWriters::killedInTheMiddle() {
         std::unique_ptr<QProcess> writer(startWriter(kind, env, 1, 1000000, 1000000));
         QVERIFY(writer->waitForStarted());
         QTest::qWait(20 + random.bounded(200));
-        ::kill(pid_t(writer->processId()), SIGKILL);
+        const qint64 pid = writer->processId(); // 0 once finished: kill(0) would hit this process group
+        QVERIFY(pid > 0);
+        ::kill(pid_t(pid), SIGKILL);
         QVERIFY(writer->waitForFinished());
         ++kills;
 
