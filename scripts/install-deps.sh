@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev qt6-tools-dev
-    qt6-image-formats-plugins qt6-translations-l10n libgl-dev libqt6sql6-sqlite libzip-dev
+    qt6-image-formats-plugins qt6-translations-l10n libgl-dev libqt6sql6-sqlite libzip-dev libssl-dev
     gstreamer1.0-plugins-good
     fonts-liberation2 fonts-dejavu-core
     poppler-utils
@@ -13,7 +13,7 @@ packages=(
     clang-format
     clang libclang-rt-14-dev
     poppler-utils
-    libbenchmark-dev
+    libbenchmark-dev zip unzip
 )
 
 missing=()

@@ -5,6 +5,7 @@
 //
 //   screenshots [--all] <output folder>
 
+#include "BackupPolicy.h"
 #include "Clock.h"
 #include "CourseFile.h"
 #include "ExportScreen.h"
@@ -25,6 +26,7 @@
 #include "TfrmCalendario.h"
 #include "TfrmCambiaPassword.h"
 #include "TfrmCodFisc.h"
+#include "TfrmCopie.h"
 #include "TfrmCorsi.h"
 #include "TfrmCreaCatalogo.h"
 #include "TfrmDaConfermare.h"
@@ -287,6 +289,10 @@ int main(int argc, char** argv) {
             [](auto* s) { save(s, QStringLiteral("daconfermare")); });
         whenShown<TfrmScadenze>([&] { TfrmScadenze::open(screens.avvio()); },
                                 [](auto* s) { save(s, QStringLiteral("scadenze")); });
+        BackupPolicy::make(QStringLiteral("chiusura"));
+        BackupPolicy::make({});
+        whenShown<TfrmCopie>([&] { TfrmCopie::open(screens.avvio()); },
+                             [](auto* s) { save(s, QStringLiteral("copie")); });
         TfrmStampaLezione stampa(corsi);
         saveDialog(&stampa, QStringLiteral("stampa-lezione"));
         saveResident(screens.creaCatalogo(), QStringLiteral("creacatalogo"));

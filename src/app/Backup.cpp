@@ -13,7 +13,6 @@
 #include "RecordFile.h"
 #include "SchoolDatabase.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -68,23 +67,24 @@ Backup::Entry hashed(const QString& name, const QString& path, Meter& meter) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw BackupError(QStringLiteral("il file %1 non è leggibile").arg(name));
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    QByteArray block(kBlock, '\0');
+    BackupZip::Sha256 hash;
+    // Most files are photos far smaller than a block: no more memory than the file needs.
+    QByteArray block(qsizetype(std::clamp<qint64>(file.size(), 1, kBlock)), Qt::Uninitialized);
     qint64 size = 0;
-    for (qint64 n; (n = file.read(block.data(), kBlock)) > 0; size += n) {
-        hash.addData(QByteArrayView(block.constData(), n));
+    for (qint64 n; (n = file.read(block.data(), block.size())) > 0; size += n) {
+        hash.add(QByteArrayView(block.constData(), n));
         meter.add(n);
     }
     if (file.error() != QFileDevice::NoError)
         throw BackupError(QStringLiteral("il file %1 non è leggibile").arg(name));
-    return {name, size, hash.result().toHex()};
+    return {name, size, hash.hex()};
 }
 
 // The whole records of a record file, copied under its lock into `copy`; returns how many.
 qint64 snapshot(const QString& name, const QString& path, int recordSize, const QString& copy, Source& source,
                 Meter& meter) {
     QFile out(copy);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    BackupZip::Sha256 hash;
     qint64 size = 0;
     qint64 records = 0;
     try {
@@ -94,7 +94,7 @@ qint64 snapshot(const QString& name, const QString& path, int recordSize, const 
         records = file.copyLocked([&](QByteArrayView block) {
             if (out.write(block.data(), block.size()) != block.size())
                 throw BackupError(QStringLiteral("la cartella di destinazione non permette di scrivere"));
-            hash.addData(block);
+            hash.add(block);
             size += block.size();
             meter.add(block.size());
         });
@@ -103,7 +103,7 @@ qint64 snapshot(const QString& name, const QString& path, int recordSize, const 
     }
     if (!out.flush())
         throw BackupError(QStringLiteral("la cartella di destinazione non permette di scrivere"));
-    source = {name, copy, true, {name, size, hash.result().toHex()}};
+    source = {name, copy, true, {name, size, hash.hex()}};
     return records;
 }
 
@@ -231,7 +231,9 @@ QString create(const QString& destination, const QString& reason, const Progress
             zip_source_free(data);
             throw BackupError(QStringLiteral("il file %1 non può essere aggiunto alla copia").arg(name));
         }
-        zip_set_file_compression(zip.get(), zip_uint64_t(index), deflate ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0);
+        // Level 6, zlib's usual balance: libzip's own default is the slowest level.
+        zip_set_file_compression(zip.get(), zip_uint64_t(index), deflate ? ZIP_CM_DEFLATE : ZIP_CM_STORE,
+                                 deflate ? 6 : 0);
     };
     // libzip packs everything when the zip is closed; it reports how far it is and asks whether
     // to go on.

@@ -82,17 +82,15 @@ QList<Listed> list(const QString& destination);
 // made by hand are never deleted.
 void rotate(const QString& destination, int keep);
 
-// Everything a restore checks before it changes anything: the manifest and every checksum, that
-// every name is a data file of the program folder, that record files hold whole records, that
-// the unpacked size is believable for the zip and fits the free space, and that the backup's
-// school database is not newer than this program. Raises BackupError.
-Manifest check(const QString& zipPath);
-
-// Puts a backup's data in place of the program folder's. Checks it first, needs the folder for
-// this program alone (Presence), backs the current state up in `destination` (reason
-// "prima-del-ripristino"), unpacks into a folder beside the data and then moves the files into
-// place; data files the backup does not have go with the state backed up. Returns the path of
-// that backup. Raises BackupError, with the folder as it was.
+// Puts a backup's data in place of the program folder's. Before anything changes it refuses a
+// backup whose manifest is missing or damaged, whose names are not data files of the program
+// folder, whose record files hold part of a record, whose unpacked size is not believable for the
+// zip or does not fit the free space, or whose school database is newer than this program; it
+// needs the folder for this program alone (Presence), unpacks beside the data checking every
+// file against its checksum, and backs the current state up in `destination` (reason
+// "prima-del-ripristino"). Then the files move into place; data files the backup does not have go
+// with the state backed up. Returns the path of that backup. Raises BackupError with the folder as
+// it was, or RestoreIncomplete when moving failed half-way.
 QString restore(const QString& zipPath, const QString& destination, const Progress& progress = {});
 
 // A restore that a killed program left half done: undone if it had not started moving files,

@@ -10,7 +10,6 @@
 #include "ProgramFolder.h"
 #include "SchoolDatabase.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +17,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <openssl/evp.h>
 #include <zip.h>
 
 namespace BackupZip {
@@ -34,6 +34,28 @@ QStringList dataFiles() {
 }
 
 } // namespace
+
+// OpenSSL's, not Qt's: it uses the processor's SHA instructions, many times faster on a school's
+// photos.
+Sha256::Sha256() : m_context(EVP_MD_CTX_new()) {
+    if (!m_context || EVP_DigestInit_ex(m_context, EVP_sha256(), nullptr) != 1)
+        throw BackupError(QStringLiteral("il calcolo dei codici di controllo non è disponibile"));
+}
+
+Sha256::~Sha256() {
+    EVP_MD_CTX_free(m_context);
+}
+
+void Sha256::add(QByteArrayView data) {
+    EVP_DigestUpdate(m_context, data.data(), size_t(data.size()));
+}
+
+QByteArray Sha256::hex() {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    EVP_DigestFinal_ex(m_context, digest, &size);
+    return QByteArray(reinterpret_cast<const char*>(digest), int(size)).toHex();
+}
 
 QStringList presentDataNames() {
     QStringList names;
@@ -157,7 +179,7 @@ bool Reader::read(const QString& name, qint64 limit, const std::function<void(QB
     std::unique_ptr<zip_file_t, Closer> file(zip_fopen_index(m_zip, zip_uint64_t(index), 0));
     if (!file)
         throw BackupError(unreadable());
-    QByteArray block(kBlock, '\0');
+    QByteArray block(qsizetype(std::clamp<qint64>(limit + 1, 1, kBlock)), Qt::Uninitialized);
     qint64 total = 0;
     zip_int64_t n = 0;
     // Never more than the limit and one byte: a zip that claims little and holds much is caught
@@ -184,16 +206,16 @@ Backup::Manifest Reader::manifest() const {
 }
 
 void Reader::readChecked(const Backup::Entry& entry, const std::function<void(QByteArrayView)>& take) const {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    Sha256 hash;
     qint64 size = 0;
     if (!read(entry.name, entry.size, [&](QByteArrayView piece) {
-            hash.addData(piece);
+            hash.add(piece);
             size += piece.size();
             if (take)
                 take(piece);
         }))
         throw BackupError(QStringLiteral("nella copia manca il file %1").arg(entry.name));
-    if (size != entry.size || hash.result().toHex() != entry.sha256)
+    if (size != entry.size || hash.hex() != entry.sha256)
         throw BackupError(
             QStringLiteral("il file %1 della copia non corrisponde al suo elenco").arg(entry.name));
 }

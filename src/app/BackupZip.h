@@ -9,6 +9,7 @@
 #include <memory>
 
 struct zip;
+struct evp_md_ctx_st;
 
 // What making, checking and restoring a backup share: the manifest's form and reading a zip.
 namespace BackupZip {
@@ -27,6 +28,20 @@ QStringList presentDataNames();
 bool isDataName(const QString& zipName);
 // The record size of a record file's name, 0 for any other.
 int recordSizeOf(const QString& zipName);
+
+// SHA-256 of a stream, as lower-case hex.
+class Sha256 {
+public:
+    Sha256();
+    ~Sha256();
+    Sha256(const Sha256&) = delete;
+    Sha256& operator=(const Sha256&) = delete;
+    void add(QByteArrayView data);
+    QByteArray hex();
+
+private:
+    evp_md_ctx_st* m_context;
+};
 
 QByteArray manifestBytes(const Backup::Manifest& manifest);
 Backup::Manifest parseManifest(const QByteArray& bytes);

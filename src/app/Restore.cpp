@@ -117,26 +117,15 @@ QString megabytes(qint64 bytes) {
     return QLocale(QLocale::Italian).toString(double(bytes) / (1 << 20), 'f', 1) + QStringLiteral(" MB");
 }
 
-} // namespace
-
-namespace Backup {
-
-QString workFolder() {
-    return ProgramFolder::file(QStringLiteral(".velvanta-ripristino"));
-}
-
-void setFreeSpaceForTesting(qint64 bytes) {
-    freeSpaceForTesting = bytes;
-}
-
-Manifest check(const QString& zipPath) {
-    const BackupZip::Reader zip(zipPath);
-    const Manifest manifest = zip.manifest();
+// Everything that can be told without unpacking: the manifest, the names, the record sizes, the
+// sizes against the zip and the free space, the schema.
+Backup::Manifest inspect(const BackupZip::Reader& zip, const QString& zipPath) {
+    const Backup::Manifest manifest = zip.manifest();
     if (manifest.schema > SchoolDatabase::kSchemaVersion)
         throw BackupError(QStringLiteral("la copia è stata fatta da una versione più recente del programma"));
     QSet<QString> listed;
     qint64 total = 0;
-    for (const Entry& entry : manifest.files) {
+    for (const Backup::Entry& entry : manifest.files) {
         if (!BackupZip::isDataName(entry.name))
             throw BackupError(QStringLiteral("la copia contiene %1, che non è un file di dati del programma")
                                   .arg(entry.name));
@@ -167,55 +156,73 @@ Manifest check(const QString& zipPath) {
             QStringLiteral("lo spazio libero nella cartella del programma (%1) non basta per i %2 "
                            "della copia")
                 .arg(megabytes(free), megabytes(total)));
-    for (const Entry& entry : manifest.files)
-        zip.readChecked(entry);
     return manifest;
+}
+
+// Every file of the backup into the work folder, each checked against the manifest as it comes.
+void unpack(const BackupZip::Reader& zip, const Backup::Manifest& manifest, Plan& plan,
+            const Backup::Progress& progress) {
+    const QString unwritable = QStringLiteral("la cartella del programma non permette di scrivere");
+    qint64 total = 0;
+    for (const Backup::Entry& entry : manifest.files)
+        total += entry.size;
+    qint64 done = 0;
+    for (const Backup::Entry& entry : manifest.files) {
+        const QString target = unpacked(entry.name);
+        QDir().mkpath(QFileInfo(target).path());
+        QFile out(target);
+        if (!out.open(QIODevice::WriteOnly))
+            throw BackupError(unwritable);
+        zip.readChecked(entry, [&](QByteArrayView piece) {
+            if (out.write(piece.data(), piece.size()) != piece.size())
+                throw BackupError(unwritable);
+            done += piece.size();
+            if (progress && !progress(done, total))
+                throw BackupError(QStringLiteral("il ripristino è stato annullato"));
+        });
+        if (!out.flush())
+            throw BackupError(unwritable);
+        const QString top = entry.name.section(u'/', 0, 0);
+        if (!plan.in.contains(top))
+            plan.in.append(top);
+    }
+}
+
+} // namespace
+
+namespace Backup {
+
+QString workFolder() {
+    return ProgramFolder::file(QStringLiteral(".velvanta-ripristino"));
+}
+
+void setFreeSpaceForTesting(qint64 bytes) {
+    freeSpaceForTesting = bytes;
 }
 
 QString restore(const QString& zipPath, const QString& destination, const Progress& progress) {
     if (QFileInfo::exists(workFolder()))
         throw BackupError(
             QStringLiteral("un ripristino precedente non è stato completato: riavviare il programma"));
-    const Manifest manifest = check(zipPath);
+    const BackupZip::Reader zip(zipPath);
+    const Manifest manifest = inspect(zip, zipPath);
     const Presence::Alone alone;
     if (!alone.owns())
         throw BackupError(others());
 
-    QString before;
-    try {
-        before = create(destination, QStringLiteral("prima-del-ripristino"));
-    } catch (const BackupError& e) {
-        throw BackupError(
-            QStringLiteral("la copia dello stato attuale non è stata fatta (%1)").arg(e.reason()));
-    }
-
+    // Unpacked and checked beside the data, then the current state backed up: until the files
+    // move, a failure or a kill leaves the data as they were.
     Plan plan{kUnpacking, manifest.made.toString(QStringLiteral("dd/MM/yyyy HH:mm")), {}, {}};
-    qint64 total = 0;
-    for (const Entry& entry : manifest.files)
-        total += entry.size;
-    qint64 done = 0;
+    QString before;
     try {
         if (!QDir().mkpath(unpacked()) || !QDir().mkpath(setAside()) || !writePlan(plan))
             throw BackupError(QStringLiteral("la cartella del programma non permette di scrivere"));
-        const BackupZip::Reader zip(zipPath);
-        for (const Entry& entry : manifest.files) {
-            const QString target = unpacked(entry.name);
-            QDir().mkpath(QFileInfo(target).path());
-            QFile out(target);
-            if (!out.open(QIODevice::WriteOnly))
-                throw BackupError(QStringLiteral("la cartella del programma non permette di scrivere"));
-            zip.readChecked(entry, [&](QByteArrayView piece) {
-                if (out.write(piece.data(), piece.size()) != piece.size())
-                    throw BackupError(QStringLiteral("la cartella del programma non permette di scrivere"));
-                done += piece.size();
-                if (progress && !progress(done, total))
-                    throw BackupError(QStringLiteral("il ripristino è stato annullato"));
-            });
-            if (!out.flush())
-                throw BackupError(QStringLiteral("la cartella del programma non permette di scrivere"));
-            const QString top = entry.name.section(u'/', 0, 0);
-            if (!plan.in.contains(top))
-                plan.in.append(top);
+        unpack(zip, manifest, plan, progress);
+        try {
+            before = create(destination, QStringLiteral("prima-del-ripristino"));
+        } catch (const BackupError& e) {
+            throw BackupError(
+                QStringLiteral("la copia dello stato attuale non è stata fatta (%1)").arg(e.reason()));
         }
     } catch (...) {
         QDir(workFolder()).removeRecursively();
@@ -230,9 +237,8 @@ QString restore(const QString& zipPath, const QString& destination, const Progre
         throw BackupError(QStringLiteral("la cartella del programma non permette di scrivere"));
     }
     if (!moveIntoPlace(plan))
-        throw RestoreIncomplete(
-            QStringLiteral("non è stato possibile mettere al loro posto tutti i file; il ripristino "
-                           "sarà completato al prossimo avvio del programma"));
+        throw RestoreIncomplete(QStringLiteral("non è stato possibile mettere al loro posto tutti i file; il "
+                                               "ripristino sarà completato al prossimo avvio del programma"));
     finish(plan);
     return before;
 }
