@@ -55,6 +55,8 @@ public:
     }
     bool ask(qint64 done) const { return !m_progress || m_progress(std::min(done, m_total), m_total); }
     qint64 done() const { return m_done; }
+    // The scale was taken from the files' sizes before the copy: say the end, whatever came in.
+    void finish() const { ask(m_total); }
 
 private:
     Backup::Progress m_progress;
@@ -270,6 +272,7 @@ QString create(const QString& destination, const QString& reason, const Progress
         const BackupZip::Reader written(part);
         for (const Entry& entry : written.manifest().files)
             written.readChecked(entry, [&](QByteArrayView piece) { meter.add(piece.size()); });
+        meter.finish();
     } catch (...) {
         zip.reset();
         QFile::remove(part);

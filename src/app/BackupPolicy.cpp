@@ -44,12 +44,11 @@ QString stamp() {
         for (const QString& file : files)
             add(QFileInfo(file));
     }
-    if (QFileInfo::exists(SchoolDatabase::path())) {
-        try {
-            hash.addData(SchoolDatabase().contentDigest());
-        } catch (const SchoolDatabaseError&) {
-            hash.addData("?"); // unreadable now: counts as changed
-        }
+    static const QByteArray nothing = QCryptographicHash::hash({}, QCryptographicHash::Sha256).toHex();
+    try {
+        hash.addData(QFileInfo::exists(SchoolDatabase::path()) ? SchoolDatabase().contentDigest() : nothing);
+    } catch (const SchoolDatabaseError&) {
+        hash.addData("?"); // unreadable now: counts as changed
     }
     return QString::fromLatin1(hash.result().toHex());
 }

@@ -191,11 +191,15 @@ QByteArray SchoolDatabase::contentDigest() const {
                                               "name <> 'impostazioni' AND name NOT LIKE 'sqlite_%' "
                                               "ORDER BY name"));
     while (tables.next()) {
-        const QString table = tables.value(0).toString();
-        hash.addData(table.toUtf8());
-        QSqlQuery rows = run(db, QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table));
+        // Each row with its table's name, so a database without rows gives the digest of nothing,
+        // as a missing one does.
+        const QByteArray table = tables.value(0).toString().toUtf8();
+        QSqlQuery rows =
+            run(db, QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(QString::fromUtf8(table)));
         while (rows.next())
             for (int i = 0; i < rows.record().count(); ++i) {
+                if (i == 0)
+                    hash.addData(table);
                 hash.addData(rows.value(i).toByteArray());
                 hash.addData(QByteArrayView("\x1F", 1));
             }

@@ -54,7 +54,8 @@ public:
     void setTextSetting(const QString& key, const QString& value);
 
     // A digest of what the database holds on the school, the settings left out: it changes
-    // when a member's data changes, not when a preference does.
+    // when a member's data changes, not when a preference does. Without rows it is the digest
+    // of nothing, as for no database at all.
     QByteArray contentDigest() const;
 
     // Writes a consistent copy of the whole database to `path` (which must not exist), while

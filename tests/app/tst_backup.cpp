@@ -24,6 +24,7 @@ private slots:
     void holdsEveryDataFileAndItsManifest();
     void aFailedBackupLeavesNothing();
     void verifyRefusesWhatDoesNotMatch();
+    void cancelledAtAnyPointLeavesNothing();
 
 private:
     QString destination() const { return env->file(QStringLiteral("Copie di sicurezza")); }
@@ -144,6 +145,40 @@ void TestBackup::verifyRefusesWhatDoesNotMatch() {
         QFAIL("accepted");
     } catch (const BackupError& e) {
         QCOMPARE(e.reason(), QStringLiteral("la copia non contiene l'elenco dei suoi file"));
+    }
+}
+
+// Annulla on the progress window, early, half-way (packing) and at the very end (checking).
+void TestBackup::cancelledAtAnyPointLeavesNothing() {
+    SchoolFolder::write(*env);
+    for (int i = 0; i < 30; ++i)
+        env->writeFile(QStringLiteral("Anagrafica/Scheda_Iscritto_%1.jpg").arg(i + 10),
+                       QByteArray(200000, char(i)));
+    int calls = 0;
+    qint64 lastDone = -1, lastTotal = 0;
+    bool forward = true;
+    const QString made = Backup::create(destination(), {}, [&](qint64 done, qint64 total) -> bool {
+        ++calls;
+        forward = forward && done >= lastDone && done <= total;
+        lastDone = done;
+        lastTotal = total;
+        return true;
+    });
+    QVERIFY(forward);
+    QCOMPARE(lastDone, lastTotal);
+    QVERIFY(calls > 10);
+    QVERIFY(QFile::remove(made));
+
+    for (const int stop : {1, calls / 2, calls - 1}) {
+        int call = 0;
+        try {
+            Backup::create(destination(), {}, [&](qint64, qint64) { return ++call < stop; });
+            QFAIL("not cancelled");
+        } catch (const BackupError& e) {
+            QCOMPARE(e.reason(), QStringLiteral("la copia è stata annullata"));
+        }
+        QCOMPARE(QDir(destination()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
     }
 }
 

@@ -42,6 +42,7 @@ private slots:
     void rotationKeepsTheNewestAutomaticAndEveryManual();
     void closingCopy_data();
     void closingCopy();
+    void aSchoolWithoutDatabaseIsCopiedOnce();
     void aCopyBeforeACourseIsDeleted();
     void screenListsMakesAndRestores();
     void aRefusedRestoreChangesNothing();
@@ -145,6 +146,16 @@ void TestBackupScreen::closingCopy() {
     // Once copied, closing again copies nothing more.
     BackupPolicy::atClose(&start);
     QCOMPARE(backupsIn(this->destination()).size(), before.size() + (copied ? 1 : 0));
+}
+
+// The first closing makes the database to remember the copy: that is no change of the school's.
+void TestBackupScreen::aSchoolWithoutDatabaseIsCopiedOnce() {
+    QVERIFY(QFile::remove(env->file(SchoolDatabase::fileName())));
+    BackupPolicy::atClose(nullptr);
+    env->setNow(QDateTime(QDate(2026, 12, 12), QTime(19, 0)));
+    BackupPolicy::atClose(nullptr);
+    QCOMPARE(backupsIn(destination()), QStringList{"Velvanta_2026-12-12_10-30-00_chiusura.zip"});
+    QVERIFY(QFile::exists(env->file(SchoolDatabase::fileName())));
 }
 
 void TestBackupScreen::aCopyBeforeACourseIsDeleted() {
