@@ -21,7 +21,7 @@ namespace {
 
 constexpr HelpTopic kChapters[] = {HelpTopic::Start,     HelpTopic::Members,      HelpTopic::CourseArchives,
                                    HelpTopic::Lessons,   HelpTopic::MemberExport, HelpTopic::CourseExport,
-                                   HelpTopic::Deadlines, HelpTopic::Backups};
+                                   HelpTopic::Deadlines, HelpTopic::Backups,      HelpTopic::Privacy};
 
 QString escaped(const QString& text) {
     return text.toHtmlEscaped();

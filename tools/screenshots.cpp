@@ -39,6 +39,7 @@
 #include "TfrmPassword.h"
 #include "TfrmRiepSenzaPartner.h"
 #include "TfrmScadenze.h"
+#include "TfrmSociCessati.h"
 #include "TfrmSplash.h"
 #include "TfrmStampaLezione.h"
 #include "TfrmTessereScadute.h"
@@ -291,6 +292,8 @@ int main(int argc, char** argv) {
                                 [](auto* s) { save(s, QStringLiteral("scadenze")); });
         BackupPolicy::make(QStringLiteral("chiusura"));
         BackupPolicy::make({});
+        whenShown<TfrmSociCessati>([&] { TfrmSociCessati::open(screens.avvio()); },
+                                   [](auto* s) { save(s, QStringLiteral("soci-cessati")); });
         whenShown<TfrmCopie>([&] { TfrmCopie::open(screens.avvio()); },
                              [](auto* s) { save(s, QStringLiteral("copie")); });
         TfrmStampaLezione stampa(corsi);

@@ -32,15 +32,13 @@ State& state() {
 enum class Lock { Shared, Exclusive, None };
 
 #ifdef Q_OS_WIN
-bool lockRange(int fd, qint64 start, Lock how, bool wait = false) {
+bool lockRange(int fd, qint64 start, Lock how) {
     const HANDLE handle = HANDLE(_get_osfhandle(fd));
     OVERLAPPED ov{};
     ov.Offset = DWORD(start);
     if (how == Lock::None)
         return UnlockFileEx(handle, 0, 1, 0, &ov);
-    DWORD flags = how == Lock::Exclusive ? LOCKFILE_EXCLUSIVE_LOCK : 0;
-    if (!wait)
-        flags |= LOCKFILE_FAIL_IMMEDIATELY;
+    const DWORD flags = (how == Lock::Exclusive ? LOCKFILE_EXCLUSIVE_LOCK : 0) | LOCKFILE_FAIL_IMMEDIATELY;
     return LockFileEx(handle, flags, 0, 1, 0, &ov);
 }
 
@@ -51,7 +49,7 @@ bool heldByOther(int fd, qint64 start) {
     return false;
 }
 #else
-bool lockRange(int fd, qint64 start, Lock how, bool = false) {
+bool lockRange(int fd, qint64 start, Lock how) {
     struct flock lock {};
     lock.l_type = how == Lock::Shared ? F_RDLCK : how == Lock::Exclusive ? F_WRLCK : F_UNLCK;
     lock.l_whence = SEEK_SET;

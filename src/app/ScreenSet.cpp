@@ -2,13 +2,18 @@
 
 #include "BackupPolicy.h"
 #include "CallerTargets.h"
+#include "FileError.h"
+#include "MemberArchive.h"
+#include "PrivacyActions.h"
 #include "Screens.h"
+#include "TextRules.h"
 #include "TfrmApriCatalogo.h"
 #include "TfrmAvvio.h"
 #include "TfrmCambiaPassword.h"
 #include "TfrmCorsi.h"
 #include "TfrmCreaCatalogo.h"
 #include "TfrmPassword.h"
+#include "TfrmSociCessati.h"
 #include "TfrmTiratori.h"
 #include "TfrmTrovaTiratori.h"
 
@@ -80,6 +85,7 @@ void ScreenSet::buildResidents() {
 
     CallerTargets::setMemberSearch(&TfrmTrovaTiratori::open);
     m_apriCatalogo->beforeDelete = &BackupPolicy::beforeDeletingCourse;
+    connectPrivacy();
 
     Screens::registerScreen(Screen::Avvio, m_avvio.get(), true);
     Screens::registerScreen(Screen::CambiaPassword, m_cambiaPassword.get(), false);
@@ -87,6 +93,26 @@ void ScreenSet::buildResidents() {
     Screens::registerScreen(Screen::CreaCatalogo, m_creaCatalogo.get(), true);
     Screens::registerScreen(Screen::ApriCatalogo, m_apriCatalogo.get(), true);
     Screens::registerScreen(Screen::Corsi, m_corsi.get(), true);
+}
+
+// The member editor's data-protection menu, whose work crosses members, lessons and backups.
+void ScreenSet::connectPrivacy() {
+    TfrmTiratori* editor = m_tiratori.get();
+    const auto position = [editor] { return TextRules::trimmed(editor->lblPosizione->text()).toLongLong(); };
+    QObject::connect(editor->actEsportaDati, &QAction::triggered, editor,
+                     [editor, position] { PrivacyActions::exportData(editor, position()); });
+    QObject::connect(editor->actAnonimizza, &QAction::triggered, editor, [editor, position] {
+        const qint64 card = position();
+        if (!PrivacyActions::anonymiseOne(editor, card))
+            return;
+        try {
+            editor->showMemberCard(card, MemberRecord::encode(MemberArchive().read(card)).constData());
+        } catch (const FileError&) {
+            // The closing message has said what happened; the editor keeps what it shows.
+        }
+    });
+    QObject::connect(editor->actSociCessati, &QAction::triggered, editor,
+                     [editor] { TfrmSociCessati::open(editor); });
 }
 
 ScreenSet::~ScreenSet() {

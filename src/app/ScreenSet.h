@@ -37,6 +37,7 @@ public:
 
 private:
     void buildResidents();
+    void connectPrivacy();
 
     std::unique_ptr<TfrmPassword> m_password;
     std::unique_ptr<TfrmAvvio> m_avvio;

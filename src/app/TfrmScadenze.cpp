@@ -15,6 +15,7 @@
 #include "SpreadsheetExport.h"
 #include "TfrmCorsi.h"
 #include "TfrmGuida.h"
+#include "TfrmSociCessati.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -120,7 +121,7 @@ TfrmScadenze::TfrmScadenze(QWidget* parent) : QDialog(parent) {
     for (int c = 0; c < int(kHeadings.size()); ++c)
         grdScadenze->setColumnWidth(c, kColumnWidths[c]);
 
-    lblSaltate = ScreenLook::label(panel, QStringLiteral("lblSaltate"), QString(), QRect(16, 420, 801, 50),
+    lblSaltate = ScreenLook::label(panel, QStringLiteral("lblSaltate"), QString(), QRect(16, 420, 650, 50),
                                    ScreenLook::font(QStringLiteral("Verdana"), 9));
     lblSaltate->setWordWrap(true);
     lblSaltate->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -135,6 +136,14 @@ TfrmScadenze::TfrmScadenze(QWidget* parent) : QDialog(parent) {
     for (int i = 0; i < 6; ++i)
         *buttons[i] = ScreenLook::pushButton(panel, QString::fromLatin1(names[i]), captions[i],
                                              {16 + i * 135, 478, 126, 34});
+
+    // The members long gone, whose data the school may no longer need.
+    btnSociCessati = ScreenLook::pushButton(panel, QStringLiteral("btnSociCessati"),
+                                            QStringLiteral("Soci cessati..."), {676, 424, 141, 34});
+    connect(btnSociCessati, &QPushButton::clicked, this, [this] {
+        TfrmSociCessati::open(this);
+        refresh();
+    });
 
     const Deadlines::Choice& stored = m_stored = Deadlines::storedChoice();
     chkTessere->setChecked(stored.cards);

@@ -40,6 +40,7 @@ public:
     QPushButton* btnCopiaEmail;
     QPushButton* btnAggiorna;
     QPushButton* btnChiudi;
+    QPushButton* btnSociCessati;
 
 private:
     Deadlines::Choice choice() const;

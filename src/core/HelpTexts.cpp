@@ -298,6 +298,32 @@ const QStringList& backups() {
     return paragraphs;
 }
 
+const QStringList& privacy() {
+    static const QStringList paragraphs = {
+        QStringLiteral(
+            "Il pulsante con lo scudo in alto a destra nella scheda dell'iscritto apre il menu della "
+            "protezione dei dati. Esporta tutti i dati del socio... salva in un unico file .zip tutto "
+            "ciò che la scuola conserva sul socio della scheda mostrata: un PDF con ogni campo della "
+            "scheda, la data del certificato medico, i documenti allegati e tutte le lezioni a cui è "
+            "stato prenotato, insieme alla foto e ai documenti allegati."),
+        QStringLiteral(
+            "Anonimizza socio... cancella i dati del socio che ha lasciato la scuola, dopo due "
+            "conferme e una copia di sicurezza: la scheda resta al suo posto con il solo nome "
+            "\"Socio anonimizzato n.\" seguito dal numero della scheda, la foto e i documenti "
+            "allegati vengono eliminati (un documento che appartiene anche a un'altra scheda resta), "
+            "nelle lezioni il suo nome diventa quello anonimo e la data del certificato viene "
+            "cancellata. Le altre schede e le altre lezioni non cambiano. Se qualcosa non può essere "
+            "fatto, per esempio perché un file è in uso, il messaggio finale lo dice e l'operazione "
+            "si può ripetere. Le copie di sicurezza precedenti contengono ancora i dati finché non "
+            "vengono eliminate."),
+        QStringLiteral(
+            "Soci cessati... (anche dalle Scadenze) elenca i soci con la tessera scaduta da più del "
+            "numero di mesi scelto, i più vecchi per primi: se ne possono selezionare più d'uno e "
+            "anonimizzarli insieme. Le schede anonimizzate non compaiono tra le tessere scadute, tra i "
+            "soci senza partner né tra i partecipanti da scegliere per una lezione.")};
+    return paragraphs;
+}
+
 QStringList startPage() {
     return startIntro() + memberArchive() + courseArchives() + lessonBooking() + startClosing();
 }
@@ -321,6 +347,8 @@ const QStringList& paragraphs(HelpTopic topic) {
         return deadlines();
     case HelpTopic::Backups:
         return backups();
+    case HelpTopic::Privacy:
+        return privacy();
     }
     return start;
 }
@@ -347,6 +375,8 @@ QString title(HelpTopic topic) {
         return QStringLiteral("Scadenze");
     case HelpTopic::Backups:
         return QStringLiteral("Copie di sicurezza");
+    case HelpTopic::Privacy:
+        return QStringLiteral("Protezione dei dati dei soci");
     }
     return {};
 }

@@ -12,7 +12,8 @@ enum class HelpTopic {
     MemberExport,
     CourseExport,
     Deadlines,
-    Backups
+    Backups,
+    Privacy
 };
 
 namespace HelpTexts {

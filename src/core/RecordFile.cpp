@@ -1,5 +1,7 @@
 #include "RecordFile.h"
 
+#include <QList>
+
 #include <atomic>
 
 #ifdef Q_OS_WIN
@@ -132,6 +134,25 @@ void RecordFile::scan(const std::function<bool(qint64, const char*)>& visit) con
             if (!visit(first + i, block.constData() + i * m_recordSize))
                 return;
     }
+}
+
+qint64 RecordFile::changeLocked(
+    const std::function<bool(qint64 index, const char* record, QByteArray& replacement)>& change) {
+    WriteLock lock(m_file);
+    if (!lock.ok())
+        fail("cannot lock");
+    QList<std::pair<qint64, QByteArray>> changed;
+    scan([&](qint64 index, const char* bytes) {
+        QByteArray replacement;
+        if (change(index, bytes, replacement)) {
+            Q_ASSERT(replacement.size() == m_recordSize);
+            changed.append({index, replacement});
+        }
+        return true;
+    });
+    for (const auto& [index, record] : changed)
+        writeAt(index, record);
+    return changed.size();
 }
 
 qint64 RecordFile::copyLocked(const std::function<void(QByteArrayView block)>& take) {

@@ -38,6 +38,12 @@ public:
     // Returns the number of records.
     qint64 copyLocked(const std::function<void(QByteArrayView block)>& take);
 
+    // Offers every whole record to `change` while holding the write lock, and writes back the
+    // replacements it gives (it returns true): a read-change-write no save of another copy can
+    // fall between. Returns how many were written.
+    qint64 changeLocked(
+        const std::function<bool(qint64 index, const char* record, QByteArray& replacement)>& change);
+
     int recordSize() const { return m_recordSize; }
 
     // Tests switch the lock off to show that what they check depends on it.

@@ -155,6 +155,26 @@ QHash<qint64, QDate> SchoolDatabase::certificateExpiries() const {
     return dates;
 }
 
+void SchoolDatabase::forgetMember(qint64 member) {
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    // Deleted rows are overwritten in the file, not left in its free pages.
+    run(db, QStringLiteral("PRAGMA secure_delete = ON"));
+    inTransaction(db, [&] {
+        QStringList keyed;
+        QSqlQuery tables = run(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                                                  "name NOT LIKE 'sqlite_%'"));
+        while (tables.next()) {
+            const QString table = tables.value(0).toString();
+            QSqlQuery columns = run(db, QStringLiteral("PRAGMA table_info(\"%1\")").arg(table));
+            while (columns.next())
+                if (columns.value(1).toString() == QLatin1String("iscritto"))
+                    keyed.append(table);
+        }
+        for (const QString& table : keyed)
+            run(db, QStringLiteral("DELETE FROM \"%1\" WHERE iscritto = ?").arg(table), {member});
+    });
+}
+
 int SchoolDatabase::setting(const QString& key, int fallback) const {
     QSqlQuery query = run(QSqlDatabase::database(m_connection, false),
                           QStringLiteral("SELECT valore FROM impostazioni WHERE chiave = ?"), {key});

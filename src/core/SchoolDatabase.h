@@ -46,6 +46,9 @@ public:
     // Every stored date by member position.
     QHash<qint64, QDate> certificateExpiries() const;
 
+    // Removes every row the database holds on the member (each table keyed by "iscritto").
+    void forgetMember(qint64 member);
+
     // A school-wide whole-number setting, `fallback` when none is stored.
     int setting(const QString& key, int fallback) const;
     void setSetting(const QString& key, int value);

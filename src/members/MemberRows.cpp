@@ -44,12 +44,24 @@ bool expired(const char* card, const QDate& today) {
 }
 
 bool hasNoPartner(const char* card) {
-    return F::trimmedBytes(card, F::Armi).isEmpty();
+    return F::trimmedBytes(card, F::Armi).isEmpty() && !anonymised(card);
 }
 
 QString participantEntry(const char* card) {
-    return F::readField(card, F::Tiratore) + QStringLiteral(" (cel. ") + F::readField(card, F::Cel) +
-           QStringLiteral(")");
+    return participantEntry(F::decode(card));
+}
+
+QString participantEntry(const TSchedaIscritto& card) {
+    return card.value(F::Tiratore) + QStringLiteral(" (cel. ") + card.value(F::Cel) + QStringLiteral(")");
+}
+
+QString anonymisedName(qint64 position) {
+    return QStringLiteral("Socio anonimizzato n. %1").arg(position);
+}
+
+bool anonymised(const char* card) {
+    static const QByteArray prefix = QByteArrayLiteral("Socio anonimizzato n. ");
+    return F::trimmedBytes(card, F::Tiratore).startsWith(prefix) && F::trimmedBytes(card, F::Cel).isEmpty();
 }
 
 } // namespace MemberRows

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 
+class TSchedaIscritto;
+
 // How the member list screens see a raw card of Archivio_Iscritti.pro (MemberRecord::kSize
 // bytes): the rows they list, which cards the summaries select, and the participant entry the
 // member search hands to a lesson.
@@ -24,5 +26,11 @@ bool mayLead(const char* card, QStringView key);
 
 // "<name> (cel. <mobile>)", as a lesson lists its participants.
 QString participantEntry(const char* card);
+QString participantEntry(const TSchedaIscritto& card);
+
+// The name an anonymised card keeps, "Socio anonimizzato n. <position>", and whether a card is
+// one: such a card is no member any more, for the summaries and participant picking.
+QString anonymisedName(qint64 position);
+bool anonymised(const char* card);
 
 } // namespace MemberRows

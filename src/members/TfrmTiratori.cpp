@@ -31,6 +31,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QToolButton>
@@ -86,6 +87,7 @@ TfrmTiratori::TfrmTiratori(QWidget* parent) : QWidget(parent) {
     buildPhotoArea(panel);
     buildFields(panel);
     buildCertificate(panel);
+    buildPrivacyMenu(panel);
     installRules();
     installEditing();
     installHints(panel);
@@ -291,6 +293,30 @@ void TfrmTiratori::buildPhotoArea(QWidget* panel) {
                                        QStringLiteral("members/cancfoto"), QRect(254, 523, 42, 40));
     btnZoomFoto = ImageButtons::button(panel, QStringLiteral("btnZoomFoto"),
                                        QStringLiteral("members/zoomfoto"), QRect(304, 523, 42, 40));
+}
+
+// At the right end of the card's header strip, clear of every field.
+void TfrmTiratori::buildPrivacyMenu(QWidget* panel) {
+    cmdPrivacy = ImageButtons::button(panel, QStringLiteral("cmdPrivacy"), QStringLiteral("members/privacy"),
+                                      QRect(944, 98, 32, 32));
+    cmdPrivacy->setToolTip(QStringLiteral("Protezione dei dati del socio."));
+    cmdPrivacy->setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new QMenu(cmdPrivacy);
+    menu->setObjectName(QStringLiteral("mnuPrivacy"));
+    actEsportaDati = menu->addAction(QStringLiteral("Esporta tutti i dati del socio..."));
+    actEsportaDati->setObjectName(QStringLiteral("actEsportaDati"));
+    actAnonimizza = menu->addAction(QStringLiteral("Anonimizza socio..."));
+    actAnonimizza->setObjectName(QStringLiteral("actAnonimizza"));
+    menu->addSeparator();
+    actSociCessati = menu->addAction(QStringLiteral("Soci cessati..."));
+    actSociCessati->setObjectName(QStringLiteral("actSociCessati"));
+    cmdPrivacy->setMenu(menu);
+    // A stored card is one with a position.
+    connect(menu, &QMenu::aboutToShow, this, [this] {
+        const bool stored = !TextRules::trimmed(lblPosizione->text()).isEmpty();
+        actEsportaDati->setEnabled(stored);
+        actAnonimizza->setEnabled(stored);
+    });
 }
 
 // In the free area under the photo tools, level with the last rows of the card, after the card's

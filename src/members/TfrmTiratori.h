@@ -10,6 +10,7 @@
 class CardEditing;
 class FieldRules;
 class MemberPhotoArea;
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -112,6 +113,12 @@ public:
     // why it cannot be shown when the database cannot be read.
     QLineEdit* txtScadCertificato;
     QLabel* lblStatoCertificato;
+    // Data protection, in the card's header strip: a menu of what the school holds on the member.
+    // The program connects the actions; the first two are enabled only for a stored card.
+    QToolButton* cmdPrivacy;
+    QAction* actEsportaDati;
+    QAction* actAnonimizza;
+    QAction* actSociCessati;
 
     QLabel* panInfo;
     QPushButton* btnFocus; // takes the focus at the start of Save, so the left field's rule runs
@@ -121,6 +128,7 @@ private:
     void buildFields(QWidget* panel);
     void buildPhotoArea(QWidget* panel);
     void buildCertificate(QWidget* panel);
+    void buildPrivacyMenu(QWidget* panel);
     void installRules();
     void installEditing();
     void installHints(QWidget* panel);

@@ -66,6 +66,13 @@ void TfrmTrovaTiratori::scanArchive(const Visit& visit) const {
     archive.scanRecords(visit);
 }
 
+// An anonymised card is no member to book on a lesson; the search of the archive still finds it.
+bool TfrmTrovaTiratori::lists(const char* record) const {
+    return SearchListScreen::lists(record) &&
+           !(TextRules::trimmed(lblMemory->text()) == QLatin1String("corsi") &&
+             MemberRows::anonymised(record));
+}
+
 void TfrmTrovaTiratori::appendRow(const char* record, QString& row) const {
     MemberRows::appendResult(record, row);
 }

@@ -29,6 +29,7 @@ public:
 
 protected:
     void scanArchive(const Visit& visit) const override;
+    bool lists(const char* record) const override;
     void appendRow(const char* record, QString& row) const override;
     bool mayBeRow(const char* record, QStringView key) const override;
     QByteArrayView fieldOf(const char* record, int field) const override;
