@@ -2,6 +2,7 @@
 
 #include "BackupPolicy.h"
 #include "FileDialogs.h"
+#include "ListDialog.h"
 #include "Messages.h"
 #include "SchoolDatabase.h"
 #include "ScreenLook.h"
@@ -25,7 +26,6 @@ namespace {
 const QStringList kHeadings = {QStringLiteral("Data"),       QStringLiteral("Motivo"),
                                QStringLiteral("Dimensione"), QStringLiteral("Iscritti"),
                                QStringLiteral("Lezioni"),    QStringLiteral("File")};
-constexpr int kColumnWidths[] = {150, 300, 100, 80, 80, 70};
 
 // The moment in a backup's name, as the user reads dates.
 QString madeText(const QString& path) {
@@ -51,19 +51,10 @@ QString sizeText(qint64 bytes) {
 } // namespace
 
 TfrmCopie::TfrmCopie(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("TfrmCopie"));
-    ScreenLook::makeFixedDialog(this, 862, 560, QStringLiteral(" Copie di sicurezza"));
-    ScreenLook::setStandardBackground(this);
-    auto* panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("panContainer"));
-    panel->setGeometry(14, 15, 833, 529);
+    QWidget* panel =
+        ListDialog::panel(this, QStringLiteral("TfrmCopie"), QStringLiteral(" Copie di sicurezza"));
     const QFont bold = ScreenLook::font(QStringLiteral("Verdana"), 9, true);
-
-    lblTitolo =
-        ScreenLook::label(panel, QStringLiteral("lblTitolo"), QStringLiteral("COPIE DI SICUREZZA"),
-                          QRect(16, 6, 801, 32), ScreenLook::font(QStringLiteral("Verdana"), 14, true));
-    lblTitolo->setAlignment(Qt::AlignCenter);
-    lblTitolo->setStyleSheet(QStringLiteral("color: white; background-color: #00008B;"));
+    lblTitolo = ListDialog::title(panel, QStringLiteral("COPIE DI SICUREZZA"));
 
     ScreenLook::label(panel, QStringLiteral("lblDestinazione"), QStringLiteral("Cartella delle copie:"),
                       QRect(16, 46, 170, 26), bold)
@@ -89,22 +80,9 @@ TfrmCopie::TfrmCopie(QWidget* parent) : QDialog(parent) {
     spnDaTenere->setGeometry(737, 80, 80, 26);
     spnDaTenere->setFont(ScreenLook::font(QStringLiteral("Verdana"), 10));
 
-    grdCopie = new QTableWidget(0, int(kHeadings.size()), panel);
-    grdCopie->setObjectName(QStringLiteral("grdCopie"));
-    grdCopie->setGeometry(16, 114, 801, 300);
-    grdCopie->setHorizontalHeaderLabels(kHeadings);
-    grdCopie->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdCopie->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdCopie->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdCopie->verticalHeader()->hide();
-    grdCopie->setFont(ScreenLook::font(QStringLiteral("Verdana"), 9));
-    for (int c = 0; c < int(kHeadings.size()); ++c)
-        grdCopie->setColumnWidth(c, kColumnWidths[c]);
-
-    lblStato = ScreenLook::label(panel, QStringLiteral("lblStato"), QString(), QRect(16, 420, 801, 50),
-                                 ScreenLook::font(QStringLiteral("Verdana"), 9));
-    lblStato->setWordWrap(true);
-    lblStato->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    grdCopie = ListDialog::grid(panel, QStringLiteral("grdCopie"), kHeadings, {150, 300, 100, 80, 80, 70},
+                                {16, 114, 801, 300}, QAbstractItemView::SingleSelection);
+    lblStato = ListDialog::status(panel, QStringLiteral("lblStato"), {16, 420, 801, 50});
 
     const QString captions[] = {QStringLiteral("Crea copia adesso"), QStringLiteral("Ripristina..."),
                                 QStringLiteral("Apri cartella"), QStringLiteral("Chiudi")};

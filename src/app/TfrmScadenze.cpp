@@ -6,6 +6,7 @@
 #include "Clock.h"
 #include "FileError.h"
 #include "Formats.h"
+#include "ListDialog.h"
 #include "ListPrintout.h"
 #include "MemberArchive.h"
 #include "Messages.h"
@@ -32,7 +33,7 @@ namespace {
 const QStringList kHeadings = {QStringLiteral("Tipo"),      QStringLiteral("Nome"),
                                QStringLiteral("Data"),      QStringLiteral("Giorni"),
                                QStringLiteral("Cellulare"), QStringLiteral("E-mail")};
-constexpr int kColumnWidths[] = {150, 250, 85, 55, 110, 140};
+const QList<int> kColumnWidths = {150, 250, 85, 55, 110, 140};
 
 // The texts of a row, column by column.
 QStringList cells(const Deadlines::Row& row) {
@@ -82,18 +83,8 @@ QCheckBox* kindBox(QWidget* parent, const QString& name, const QString& caption,
 } // namespace
 
 TfrmScadenze::TfrmScadenze(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("TfrmScadenze"));
-    ScreenLook::makeFixedDialog(this, 862, 560, QStringLiteral(" Scadenze"));
-    ScreenLook::setStandardBackground(this);
-    auto* panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("panContainer"));
-    panel->setGeometry(14, 15, 833, 529);
-
-    lblTitolo =
-        ScreenLook::label(panel, QStringLiteral("lblTitolo"), QStringLiteral("SCADENZE"),
-                          QRect(16, 6, 801, 32), ScreenLook::font(QStringLiteral("Verdana"), 14, true));
-    lblTitolo->setAlignment(Qt::AlignCenter);
-    lblTitolo->setStyleSheet(QStringLiteral("color: white; background-color: #00008B;"));
+    QWidget* panel = ListDialog::panel(this, QStringLiteral("TfrmScadenze"), QStringLiteral(" Scadenze"));
+    lblTitolo = ListDialog::title(panel, QStringLiteral("SCADENZE"));
 
     chkTessere = kindBox(panel, QStringLiteral("chkTessere"), QStringLiteral("Tessere"), {16, 46, 120, 24});
     chkCertificati = kindBox(panel, QStringLiteral("chkCertificati"), QStringLiteral("Certificati medici"),
@@ -109,22 +100,9 @@ TfrmScadenze::TfrmScadenze(QWidget* parent) : QDialog(parent) {
     spnGiorniLezioni =
         daysBox(panel, QStringLiteral("spnGiorniLezioni"), QStringLiteral("Giorni lezioni:"), 556, 78);
 
-    grdScadenze = new QTableWidget(0, int(kHeadings.size()), panel);
-    grdScadenze->setObjectName(QStringLiteral("grdScadenze"));
-    grdScadenze->setGeometry(16, 114, 801, 300);
-    grdScadenze->setHorizontalHeaderLabels(kHeadings);
-    grdScadenze->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdScadenze->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdScadenze->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdScadenze->verticalHeader()->hide();
-    grdScadenze->setFont(ScreenLook::font(QStringLiteral("Verdana"), 9));
-    for (int c = 0; c < int(kHeadings.size()); ++c)
-        grdScadenze->setColumnWidth(c, kColumnWidths[c]);
-
-    lblSaltate = ScreenLook::label(panel, QStringLiteral("lblSaltate"), QString(), QRect(16, 420, 650, 50),
-                                   ScreenLook::font(QStringLiteral("Verdana"), 9));
-    lblSaltate->setWordWrap(true);
-    lblSaltate->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    grdScadenze = ListDialog::grid(panel, QStringLiteral("grdScadenze"), kHeadings, kColumnWidths,
+                                   {16, 114, 801, 300}, QAbstractItemView::SingleSelection);
+    lblSaltate = ListDialog::status(panel, QStringLiteral("lblSaltate"), {16, 420, 650, 50});
 
     const QString captions[] = {QStringLiteral("Stampa"),          QStringLiteral("Esporta"),
                                 QStringLiteral("Copia cellulari"), QStringLiteral("Copia e-mail"),

@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "FileError.h"
 #include "Formats.h"
+#include "ListDialog.h"
 #include "Messages.h"
 #include "PrivacyActions.h"
 #include "SchoolDatabase.h"
@@ -23,24 +24,14 @@ const QString kMonths = QStringLiteral("cessati_mesi");
 const QStringList kHeadings = {QStringLiteral("Nome"), QStringLiteral("Cellulare"),
                                QStringLiteral("Tessera n."), QStringLiteral("Scadenza"),
                                QStringLiteral("Scheda n.")};
-constexpr int kColumnWidths[] = {300, 150, 150, 100, 80};
 
 } // namespace
 
 TfrmSociCessati::TfrmSociCessati(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("TfrmSociCessati"));
-    ScreenLook::makeFixedDialog(this, 862, 560, QStringLiteral(" Soci cessati"));
-    ScreenLook::setStandardBackground(this);
-    auto* panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("panContainer"));
-    panel->setGeometry(14, 15, 833, 529);
+    QWidget* panel =
+        ListDialog::panel(this, QStringLiteral("TfrmSociCessati"), QStringLiteral(" Soci cessati"));
     const QFont bold = ScreenLook::font(QStringLiteral("Verdana"), 9, true);
-
-    lblTitolo =
-        ScreenLook::label(panel, QStringLiteral("lblTitolo"), QStringLiteral("SOCI CESSATI"),
-                          QRect(16, 6, 801, 32), ScreenLook::font(QStringLiteral("Verdana"), 14, true));
-    lblTitolo->setAlignment(Qt::AlignCenter);
-    lblTitolo->setStyleSheet(QStringLiteral("color: white; background-color: #00008B;"));
+    lblTitolo = ListDialog::title(panel, QStringLiteral("SOCI CESSATI"));
     ScreenLook::label(panel, QStringLiteral("lblMesi"), QStringLiteral("Tessera scaduta da più di mesi:"),
                       QRect(16, 46, 260, 26), bold)
         ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -50,22 +41,9 @@ TfrmSociCessati::TfrmSociCessati(QWidget* parent) : QDialog(parent) {
     spnMesi->setGeometry(280, 46, 80, 26);
     spnMesi->setFont(ScreenLook::font(QStringLiteral("Verdana"), 10));
 
-    grdCessati = new QTableWidget(0, int(kHeadings.size()), panel);
-    grdCessati->setObjectName(QStringLiteral("grdCessati"));
-    grdCessati->setGeometry(16, 82, 801, 332);
-    grdCessati->setHorizontalHeaderLabels(kHeadings);
-    grdCessati->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdCessati->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdCessati->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    grdCessati->verticalHeader()->hide();
-    grdCessati->setFont(ScreenLook::font(QStringLiteral("Verdana"), 9));
-    for (int c = 0; c < int(kHeadings.size()); ++c)
-        grdCessati->setColumnWidth(c, kColumnWidths[c]);
-
-    lblStato = ScreenLook::label(panel, QStringLiteral("lblStato"), QString(), QRect(16, 420, 801, 50),
-                                 ScreenLook::font(QStringLiteral("Verdana"), 9));
-    lblStato->setWordWrap(true);
-    lblStato->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    grdCessati = ListDialog::grid(panel, QStringLiteral("grdCessati"), kHeadings, {300, 150, 150, 100, 80},
+                                  {16, 82, 801, 332}, QAbstractItemView::ExtendedSelection);
+    lblStato = ListDialog::status(panel, QStringLiteral("lblStato"), {16, 420, 801, 50});
     btnAnonimizza = ScreenLook::pushButton(panel, QStringLiteral("btnAnonimizza"),
                                            QStringLiteral("Anonimizza selezionati..."), {16, 478, 260, 34});
     btnChiudi = ScreenLook::pushButton(panel, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"),
