@@ -202,7 +202,9 @@ QStringList anonymise(qint64 position) {
 
     if (QFileInfo::exists(SchoolDatabase::path())) {
         try {
-            SchoolDatabase().forgetMember(position);
+            SchoolDatabase db;
+            db.forgetMember(position);
+            db.renameAttendanceLine(entry, marker);
         } catch (const SchoolDatabaseError& e) {
             notDone.append(QStringLiteral("i dati nel database della scuola non sono stati eliminati (%1)")
                                .arg(e.reason()));

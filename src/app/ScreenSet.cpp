@@ -1,9 +1,12 @@
 #include "ScreenSet.h"
 
+#include "Attendance.h"
 #include "BackupPolicy.h"
 #include "CallerTargets.h"
+#include "CourseFile.h"
 #include "FileError.h"
 #include "MemberArchive.h"
+#include "Messages.h"
 #include "PrivacyActions.h"
 #include "Screens.h"
 #include "TextRules.h"
@@ -13,13 +16,18 @@
 #include "TfrmCorsi.h"
 #include "TfrmCreaCatalogo.h"
 #include "TfrmPassword.h"
+#include "TfrmPresenze.h"
 #include "TfrmSociCessati.h"
 #include "TfrmTiratori.h"
 #include "TfrmTrovaTiratori.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <QWindow>
 
@@ -86,6 +94,7 @@ void ScreenSet::buildResidents() {
     CallerTargets::setMemberSearch(&TfrmTrovaTiratori::open);
     m_apriCatalogo->beforeDelete = &BackupPolicy::beforeDeletingCourse;
     connectPrivacy();
+    connectAttendance();
 
     Screens::registerScreen(Screen::Avvio, m_avvio.get(), true);
     Screens::registerScreen(Screen::CambiaPassword, m_cambiaPassword.get(), false);
@@ -113,6 +122,43 @@ void ScreenSet::connectPrivacy() {
     });
     QObject::connect(editor->actSociCessati, &QAction::triggered, editor,
                      [editor] { TfrmSociCessati::open(editor); });
+}
+
+// The lesson editor's register: only for a lesson as it is stored, so the register, the file and
+// the screen agree.
+void ScreenSet::connectAttendance() {
+    TfrmCorsi* editor = m_corsi.get();
+    QObject::connect(editor->cmdPresenze, &QPushButton::clicked, editor, [editor] {
+        const qint64 position = TextRules::trimmed(editor->lblPosizione->text()).toLongLong();
+        const QString path = editor->courseFilePath();
+        TSchedaLezione stored;
+        try {
+            if (position > 0)
+                stored = CourseFile(path).read(position);
+        } catch (const FileError&) {
+            Messages::warning(editor,
+                              QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio "
+                                             "del corso."));
+            return;
+        }
+        // The memo shows every line break as CR LF: the same lines are the same card.
+        const auto same = [](TSchedaLezione a, TSchedaLezione b) {
+            for (TSchedaLezione* card : {&a, &b})
+                card->Partecipanti =
+                    LessonRecord::storedParticipants(LessonRecord::participantLines(card->Partecipanti));
+            return LessonRecord::encode(a) == LessonRecord::encode(b);
+        };
+        if (position <= 0 || !same(stored, editor->card())) {
+            Messages::warning(editor,
+                              QStringLiteral("Attenzione: salvare la lezione prima di aprire il registro "
+                                             "delle presenze."));
+            return;
+        }
+        const std::optional<int> present = TfrmPresenze::open(
+            editor, Attendance::read(QFileInfo(path).fileName(), position, stored), editor->courseName());
+        if (present)
+            editor->txtTotale->setText(QString::number(*present));
+    });
 }
 
 ScreenSet::~ScreenSet() {

@@ -38,6 +38,7 @@ public:
 private:
     void buildResidents();
     void connectPrivacy();
+    void connectAttendance();
 
     std::unique_ptr<TfrmPassword> m_password;
     std::unique_ptr<TfrmAvvio> m_avvio;

@@ -120,7 +120,13 @@ void SchoolDatabase::migrate() {
             run(db, QStringLiteral("CREATE TABLE IF NOT EXISTS impostazioni ("
                                    "chiave TEXT PRIMARY KEY, valore INTEGER NOT NULL)"));
         }
-        // Each later schema adds its step here: if (now < 2) { ... }
+        // 2: the attendance register, a row per participants line of a lesson.
+        if (now < 2)
+            run(db,
+                QStringLiteral(
+                    "CREATE TABLE IF NOT EXISTS presenze (corso TEXT NOT NULL, lezione INTEGER NOT NULL, "
+                    "riga TEXT NOT NULL, presente INTEGER NOT NULL, PRIMARY KEY (corso, lezione, riga))"));
+        // Each later schema adds its step here: if (now < 3) { ... }
         if (now < kSchemaVersion)
             run(db, QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
     });
@@ -153,6 +159,59 @@ QHash<qint64, QDate> SchoolDatabase::certificateExpiries() const {
             dates.insert(query.value(0).toLongLong(), date);
     }
     return dates;
+}
+
+QList<std::pair<QString, bool>> SchoolDatabase::attendance(const QString& course, qint64 lesson) const {
+    QSqlQuery query =
+        run(QSqlDatabase::database(m_connection, false),
+            QStringLiteral("SELECT riga, presente FROM presenze WHERE corso = ? AND lezione = ? "
+                           "ORDER BY rowid"),
+            {course, lesson});
+    QList<std::pair<QString, bool>> ticks;
+    while (query.next())
+        ticks.append({query.value(0).toString(), query.value(1).toInt() != 0});
+    return ticks;
+}
+
+void SchoolDatabase::setAttendance(const QString& course, qint64 lesson,
+                                   const QList<std::pair<QString, bool>>& ticks) {
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    // One transaction: another computer saving the same register meanwhile stands whole or not.
+    inTransaction(db, [&] {
+        run(db, QStringLiteral("DELETE FROM presenze WHERE corso = ? AND lezione = ?"), {course, lesson});
+        for (const auto& [line, present] : ticks)
+            run(db,
+                QStringLiteral(
+                    "INSERT OR REPLACE INTO presenze (corso, lezione, riga, presente) VALUES (?, ?, ?, ?)"),
+                {course, lesson, line, present ? 1 : 0});
+    });
+}
+
+QList<SchoolDatabase::Tick> SchoolDatabase::ticks(const QString& course) const {
+    const QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery query =
+        course.isEmpty()
+            ? run(db,
+                  QStringLiteral(
+                      "SELECT corso, lezione, riga, presente FROM presenze ORDER BY corso, lezione, rowid"))
+            : run(db,
+                  QStringLiteral("SELECT corso, lezione, riga, presente FROM presenze WHERE corso = ? "
+                                 "ORDER BY lezione, rowid"),
+                  {course});
+    QList<Tick> ticks;
+    while (query.next())
+        ticks.append({query.value(0).toString(), query.value(1).toLongLong(), query.value(2).toString(),
+                      query.value(3).toInt() != 0});
+    return ticks;
+}
+
+void SchoolDatabase::renameAttendanceLine(const QString& line, const QString& replacement) {
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    run(db, QStringLiteral("PRAGMA secure_delete = ON"));
+    inTransaction(db, [&] {
+        run(db, QStringLiteral("UPDATE OR REPLACE presenze SET riga = ? WHERE riga = ?"),
+            {replacement, line});
+    });
 }
 
 void SchoolDatabase::forgetMember(qint64 member) {

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include <stdexcept>
@@ -30,7 +31,7 @@ public:
     static QString path();
     // The schema this program writes; an older database is migrated on opening, a newer one
     // (written by a later program) is refused rather than changed.
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;
 
     SchoolDatabase();
     ~SchoolDatabase();
@@ -45,6 +46,24 @@ public:
     void setCertificateExpiry(qint64 member, const QDate& expiry);
     // Every stored date by member position.
     QHash<qint64, QDate> certificateExpiries() const;
+
+    // The attendance register of one lesson (a course file's name and the lesson's 1-based
+    // position): each participants line with whether that participant came. Empty when the
+    // register was never saved.
+    QList<std::pair<QString, bool>> attendance(const QString& course, qint64 lesson) const;
+    // Stores the register of one lesson whole, in place of what it held.
+    void setAttendance(const QString& course, qint64 lesson, const QList<std::pair<QString, bool>>& ticks);
+    struct Tick {
+        QString course;
+        qint64 lesson = 0;
+        QString line;
+        bool present = false;
+    };
+    // Every stored tick, of one course or (empty) of all, by course and lesson.
+    QList<Tick> ticks(const QString& course = {}) const;
+
+    // Every register line `line` becomes `replacement` (a member anonymised).
+    void renameAttendanceLine(const QString& line, const QString& replacement);
 
     // Removes every row the database holds on the member (each table keyed by "iscritto").
     void forgetMember(qint64 member);

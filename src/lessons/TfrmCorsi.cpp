@@ -209,6 +209,11 @@ void TfrmCorsi::buildCard(QWidget* panel) {
     chkConfermata->setFont(ScreenLook::font(QStringLiteral("Verdana"), 10, true));
     chkConfermata->setGeometry(fx + 40, 598, 200, 28);
 
+    cmdPresenze = ScreenLook::pushButton(panel, QStringLiteral("cmdPresenze"),
+                                         QStringLiteral("Registro presenze..."), {fx + 100, 470, 200, 32});
+    cmdStatistiche = ScreenLook::pushButton(panel, QStringLiteral("cmdStatistiche"),
+                                            QStringLiteral("Statistiche..."), {fx + 310, 470, 160, 32});
+
     // Takes the focus at Save, so the field being edited is left first; kept out of sight (a
     // hidden widget cannot hold the focus) and out of the Tab order.
     btnFocus = new QPushButton(panel);

@@ -70,6 +70,10 @@ public:
     QToolButton* cmdDaConfermare;
     QToolButton* cmdGuida;
     QToolButton* cmdEsci;
+    // Beyond the card, beside the number present: the attendance register of the lesson shown and
+    // the course's attendance statistics. The program connects them.
+    QPushButton* cmdPresenze;
+    QPushButton* cmdStatistiche;
 
 private slots:
     // Screens that come with their own features: the buttons are in place, the screens not yet.

@@ -47,12 +47,18 @@ bool hasNoPartner(const char* card) {
     return F::trimmedBytes(card, F::Armi).isEmpty() && !anonymised(card);
 }
 
+namespace {
+QString entryOf(const QString& name, const QString& mobile) {
+    return name + QStringLiteral(" (cel. ") + mobile + QStringLiteral(")");
+}
+} // namespace
+
 QString participantEntry(const char* card) {
-    return participantEntry(F::decode(card));
+    return entryOf(F::readField(card, F::Tiratore), F::readField(card, F::Cel));
 }
 
 QString participantEntry(const TSchedaIscritto& card) {
-    return card.value(F::Tiratore) + QStringLiteral(" (cel. ") + card.value(F::Cel) + QStringLiteral(")");
+    return entryOf(card.value(F::Tiratore), card.value(F::Cel));
 }
 
 QString anonymisedName(qint64 position) {

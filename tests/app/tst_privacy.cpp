@@ -74,6 +74,8 @@ void writeSchool(TestEnv& env) {
     SchoolDatabase db;
     db.setCertificateExpiry(2, QDate(2027, 3, 1));
     db.setCertificateExpiry(3, QDate(2027, 4, 1));
+    db.setAttendance(QStringLiteral("Salsa.gym"), 1,
+                     {{kEntry, true}, {QStringLiteral("Bianchi Lia (cel. 334)"), false}});
 }
 
 // Where any of these bytes lie in the program folder.

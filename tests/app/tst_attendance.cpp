@@ -1,0 +1,211 @@
+#include "Attendance.h"
+#include "Modal.h"
+#include "PrintedReports.h"
+#include "ReportPainter.h"
+#include "ReportTemplate.h"
+#include "SchoolFolder.h"
+#include "ScreenSet.h"
+#include "Screens.h"
+#include "TfrmPresenze.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+using SchoolFolder::kArchive;
+namespace F = MemberRecord;
+namespace L = LessonRecord;
+
+TSchedaIscritto member(int n, const QString& name, const QString& mobile, const QString& expiry) {
+    TSchedaIscritto card = MemberCards::card(n);
+    card.setValue(F::Tiratore, name);
+    card.setValue(F::Cel, mobile);
+    card.setValue(F::FineTes, expiry);
+    return card;
+}
+
+// Anna (valid), Bruno (card expired on 15/01/2027), Carla (certificate expired), and Dario twice.
+void writeSchool(TestEnv& env) {
+    env.writeFile(kArchive, F::encode(member(1, "Rossi Anna", "1", "31/12/2027")) +
+                                F::encode(member(2, "Verdi Bruno", "2", "10/01/2027")) +
+                                F::encode(member(3, "Neri Carla", "3", "31/12/2027")) +
+                                F::encode(member(4, "Gialli Dario", "4", "31/12/2027")) +
+                                F::encode(member(5, "Gialli Dario", "4", "31/12/2027")));
+    SchoolDatabase db;
+    db.setCertificateExpiry(3, QDate(2027, 1, 14));
+    db.setCertificateExpiry(1, QDate(2027, 6, 1));
+    TSchedaLezione lesson = LessonCards::lesson(1);
+    lesson.Data = QStringLiteral("15/01/2027");
+    lesson.Totale = QStringLiteral("0");
+    lesson.Partecipanti =
+        QStringLiteral("Rossi Anna (cel. 1)\n\rVerdi Bruno (cel. 2)\r\n  \r\nNeri Carla (cel. 3)\r\n"
+                       "Ospite senza scheda\r\nGialli Dario (cel. 4)\r\nRossi Anna (cel. 1)");
+    env.writeFile(QStringLiteral("Salsa.gym"),
+                  LessonCards::course(1) + L::encode(lesson) + LessonCards::course(1));
+    env.writeFile(QStringLiteral("Anagrafica/Scheda_Iscritto_1.jpg"), {});
+}
+
+QStringList describe(const Attendance::Register& reg) {
+    QStringList rows;
+    for (const Attendance::Row& row : reg.rows)
+        rows << QStringLiteral("%1|%2|%3|%4")
+                    .arg(row.line)
+                    .arg(row.member)
+                    .arg(row.present)
+                    .arg(Attendance::marks(row));
+    return rows;
+}
+
+} // namespace
+
+// The attendance register: its rows, its ticks and the lesson's Totale kept in step, the sheet.
+class TestAttendance final : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void rowsOfALesson();
+    void savedTicksAndTotal();
+    void theEditorsRegister();
+    void signInSheet();
+
+private:
+    TSchedaLezione stored(int position) const {
+        return L::decode(env->readFile(QStringLiteral("Salsa.gym")).mid((position - 1) * L::kSize, L::kSize));
+    }
+    std::unique_ptr<TestEnv> env;
+};
+
+void TestAttendance::init() {
+    env = std::make_unique<TestEnv>();
+    QDir(env->folder()).mkpath(QStringLiteral("Anagrafica"));
+    writeSchool(*env);
+}
+
+void TestAttendance::cleanup() {
+    env.reset();
+}
+
+void TestAttendance::rowsOfALesson() {
+    const Attendance::Register reg = Attendance::read(QStringLiteral("Salsa.gym"), 2, stored(2));
+    QCOMPARE(describe(reg),
+             (QStringList{"Rossi Anna (cel. 1)|1|0|", "Verdi Bruno (cel. 2)|2|0|tessera scaduta",
+                          "Neri Carla (cel. 3)|3|0|certificato scaduto", "Ospite senza scheda|0|0|",
+                          "Gialli Dario (cel. 4)|4|0|2 schede con questo nome"}));
+    QCOMPARE(reg.rows[0].mobile, QStringLiteral("1"));
+}
+
+void TestAttendance::savedTicksAndTotal() {
+    const QByteArray before = env->readFile(QStringLiteral("Salsa.gym"));
+    Attendance::Register reg = Attendance::read(QStringLiteral("Salsa.gym"), 2, stored(2));
+    reg.rows[0].present = true;
+    reg.rows[3].present = true;
+    reg.rows[4].present = true;
+    Attendance::save(reg);
+
+    // Only the lesson's Totale changed in the file.
+    const QByteArray after = env->readFile(QStringLiteral("Salsa.gym"));
+    const L::Field& total = L::kFields[L::Totale];
+    QCOMPARE(stored(2).Totale, QStringLiteral("3"));
+    QCOMPARE(after.left(L::kSize + total.offset), before.left(L::kSize + total.offset));
+    QCOMPARE(after.mid(L::kSize + total.offset + total.size),
+             before.mid(L::kSize + total.offset + total.size));
+    QCOMPARE(Attendance::read(QStringLiteral("Salsa.gym"), 2, stored(2)).present(), 3);
+
+    // A line taken out of the lesson since: its tick is not shown, and not counted when saved again.
+    TSchedaLezione lesson = stored(2);
+    lesson.Partecipanti = QStringLiteral("Neri Carla (cel. 3)\r\nOspite senza scheda");
+    Attendance::Register again = Attendance::read(QStringLiteral("Salsa.gym"), 2, lesson);
+    QCOMPARE(describe(again),
+             (QStringList{"Neri Carla (cel. 3)|3|0|certificato scaduto", "Ospite senza scheda|0|1|"}));
+    Attendance::save(again);
+    QCOMPARE(stored(2).Totale, QStringLiteral("1"));
+    QCOMPARE(SchoolDatabase().attendance(QStringLiteral("Salsa.gym"), 2).size(), 2);
+}
+
+void TestAttendance::theEditorsRegister() {
+    ScreenSet screens;
+    TfrmCorsi* editor = screens.corsi();
+    editor->lblFile->setText(env->file(QStringLiteral("Salsa.gym")));
+    editor->lblNome->setText(QStringLiteral("Salsa"));
+    Screens::show(Screen::Corsi);
+    QVERIFY(QTest::qWaitForWindowExposed(editor));
+
+    // A new card: to be saved first.
+    editor->cmdPresenze->click();
+    QCOMPARE(env->lastText(),
+             QStringLiteral("Attenzione: salvare la lezione prima di aprire il registro delle presenze."));
+
+    const QByteArray record = env->readFile(QStringLiteral("Salsa.gym")).mid(L::kSize, L::kSize);
+    editor->showLessonCard(2, record.constData());
+    editor->txtNote->setText(QStringLiteral("cambiata"));
+    env->messages.clear();
+    editor->cmdPresenze->click();
+    QCOMPARE(env->messages.size(), 1); // changed and not saved: the same
+    editor->showLessonCard(2, record.constData());
+
+    bool seen = false;
+    whenModal<TfrmPresenze>([&](TfrmPresenze* screen) {
+        seen = true;
+        QCOMPARE(screen->windowTitle(), QStringLiteral(" Registro presenze"));
+        QCOMPARE(screen->grdPresenze->rowCount(), 5);
+        QCOMPARE(screen->lblPresenti->text(), QStringLiteral("Presenti: 0 su 5"));
+        QTest::mouseClick(screen->btnTutti, Qt::LeftButton);
+        QCOMPARE(screen->lblPresenti->text(), QStringLiteral("Presenti: 5 su 5"));
+        screen->grdPresenze->item(1, 0)->setCheckState(Qt::Unchecked);
+        QCOMPARE(screen->lblPresenti->text(), QStringLiteral("Presenti: 4 su 5"));
+        QTest::mouseClick(screen->btnSalva, Qt::LeftButton);
+        QTest::mouseClick(screen->btnChiudi, Qt::LeftButton);
+    });
+    editor->cmdPresenze->click();
+    QVERIFY(seen);
+    QCOMPARE(editor->txtTotale->text(), QStringLiteral("4"));
+    QCOMPARE(stored(2).Totale, QStringLiteral("4"));
+}
+
+void TestAttendance::signInSheet() {
+    TSchedaLezione lesson = stored(2);
+    QStringList lines;
+    for (int i = 1; i <= 60; ++i)
+        lines << QStringLiteral("Allievo %1 (cel. %1)").arg(i, 2, 10, QLatin1Char('0'));
+    lines[0] = QStringLiteral("Verdi Bruno (cel. 2)");
+    lesson.Partecipanti = lines.join(QStringLiteral("\r\n"));
+    const Attendance::Register reg = Attendance::read(QStringLiteral("Salsa.gym"), 2, lesson);
+    const std::unique_ptr<ReportTemplate> sheet = Attendance::sheet(reg, QStringLiteral("Salsa"));
+    const PreparedReport& prepared = sheet->prepare();
+
+    QVERIFY(prepared.pages.size() >= 4);
+    const QStringList names = prepared.texts(QStringLiteral("txtNome"));
+    QCOMPARE(names, lines); // every participant once, in the memo's order
+    const QStringList numbers = prepared.texts(QStringLiteral("txtPagina"));
+    QCOMPARE(numbers.size(), prepared.pages.size());
+    QCOMPARE(numbers.last(), QStringLiteral("Pagina %1 di %1").arg(prepared.pages.size()));
+    for (int p = 0; p < prepared.pages.size(); ++p) {
+        QCOMPARE(itemsNamed(prepared.pages[p], QStringLiteral("txtCorso")).size(),
+                 1); // the header on each page
+        QCOMPARE(itemsNamed(prepared.pages[p], QStringLiteral("txtPagina")).size(), 1);
+    }
+    QCOMPARE(prepared.texts(QStringLiteral("txtSegni")).first(), QStringLiteral("tessera scaduta"));
+
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (Debian package poppler-utils) is not installed");
+    const QString pdf = env->file(QStringLiteral("foglio.pdf"));
+    ReportPainter::writePdf(prepared, pdf);
+    const QString text =
+        pdfToolOutput(QStringLiteral("pdftotext"),
+                      {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    for (const QString& line : lines)
+        QCOMPARE(text.count(line), 1);
+    QCOMPARE(text.count(QStringLiteral("tessera scaduta")), 1);
+    QCOMPARE(text.count(QStringLiteral("Foglio presenze - Salsa")), int(prepared.pages.size()));
+}
+
+QTEST_MAIN(TestAttendance)
+#include "tst_attendance.moc"
