@@ -21,7 +21,8 @@ namespace {
 
 constexpr HelpTopic kChapters[] = {HelpTopic::Start,     HelpTopic::Members,      HelpTopic::CourseArchives,
                                    HelpTopic::Lessons,   HelpTopic::MemberExport, HelpTopic::CourseExport,
-                                   HelpTopic::Deadlines, HelpTopic::Backups,      HelpTopic::Privacy};
+                                   HelpTopic::Deadlines, HelpTopic::Backups,      HelpTopic::Privacy,
+                                   HelpTopic::Attendance};
 
 QString escaped(const QString& text) {
     return text.toHtmlEscaped();

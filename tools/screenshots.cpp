@@ -5,6 +5,7 @@
 //
 //   screenshots [--all] <output folder>
 
+#include "Attendance.h"
 #include "BackupPolicy.h"
 #include "Clock.h"
 #include "CourseFile.h"
@@ -37,11 +38,13 @@
 #include "TfrmInfo.h"
 #include "TfrmPartitaIva.h"
 #include "TfrmPassword.h"
+#include "TfrmPresenze.h"
 #include "TfrmRiepSenzaPartner.h"
 #include "TfrmScadenze.h"
 #include "TfrmSociCessati.h"
 #include "TfrmSplash.h"
 #include "TfrmStampaLezione.h"
+#include "TfrmStatistiche.h"
 #include "TfrmTessereScadute.h"
 #include "TfrmTiratori.h"
 #include "TfrmTrovaLezioni.h"
@@ -292,6 +295,15 @@ int main(int argc, char** argv) {
                                 [](auto* s) { save(s, QStringLiteral("scadenze")); });
         BackupPolicy::make(QStringLiteral("chiusura"));
         BackupPolicy::make({});
+        const QString courseFile = QFileInfo(corsi->courseFilePath()).fileName();
+        whenShown<TfrmPresenze>(
+            [&] {
+                TfrmPresenze::open(corsi, Attendance::read(courseFile, 1, corsi->card()),
+                                   corsi->courseName());
+            },
+            [](auto* s) { save(s, QStringLiteral("presenze")); });
+        whenShown<TfrmStatistiche>([&] { TfrmStatistiche::open(corsi, courseFile, corsi->courseName()); },
+                                   [](auto* s) { save(s, QStringLiteral("statistiche")); });
         whenShown<TfrmSociCessati>([&] { TfrmSociCessati::open(screens.avvio()); },
                                    [](auto* s) { save(s, QStringLiteral("soci-cessati")); });
         whenShown<TfrmCopie>([&] { TfrmCopie::open(screens.avvio()); },

@@ -1,5 +1,6 @@
 #include "Attendance.h"
 
+#include "CourseFile.h"
 #include "Formats.h"
 #include "MemberArchive.h"
 #include "MemberPhoto.h"
@@ -13,6 +14,7 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QMap>
 #include <QSet>
 
 namespace {
@@ -111,6 +113,96 @@ void save(const Register& reg) {
     });
     if (!found)
         throw FileError(QStringLiteral("no lesson %1 in %2").arg(reg.lesson).arg(reg.course).toStdString());
+}
+
+Statistics statistics(const QStringList& courses, const QDate& today, int weeks) {
+    Statistics stats;
+    // Each member's sex by entry, for the monthly women and men.
+    QHash<QString, QChar> sexOf;
+    try {
+        MemberArchive().scanRecords([&](qint64, const char* record) {
+            const QString sex = F::readField(record, F::Sesso).toUpper();
+            if (!sex.isEmpty())
+                sexOf.insert(MemberRows::participantEntry(record), sex.front());
+            return true;
+        });
+    } catch (const FileError&) {
+        stats.notRead.append(QStringLiteral("l'archivio degli iscritti non è leggibile"));
+    }
+    // Each saved register: the lines ticked present, by course and lesson.
+    QHash<QString, QHash<qint64, QSet<QString>>> present;
+    if (QFileInfo::exists(SchoolDatabase::path())) {
+        try {
+            const SchoolDatabase db;
+            for (const QString& course : courses)
+                for (const SchoolDatabase::Register& saved : db.registers(course)) {
+                    QSet<QString>& lines = present[course][saved.lesson];
+                    for (const auto& [line, ticked] : saved.ticks)
+                        if (ticked)
+                            lines.insert(line);
+                }
+        } catch (const SchoolDatabaseError& e) {
+            stats.notRead.append(e.reason());
+        }
+    }
+
+    QHash<QString, ParticipantFigures> people;
+    QMap<QDate, MonthFigures> months;
+    QHash<QString, QDate> lastBooked;
+    for (const QString& course : courses) {
+        const QHash<qint64, QSet<QString>> registers = present.value(course);
+        try {
+            CourseFile(ProgramFolder::file(course)).scanRecords([&](qint64 lesson, const char* record) {
+                const QDate day = Formats::parseDate(L::readField(record, L::Data).trimmed());
+                const auto saved = registers.constFind(lesson);
+                const QSet<QString> none;
+                const QSet<QString>& ticked = saved == registers.cend() ? none : *saved;
+                MonthFigures* month = nullptr;
+                if (saved != registers.cend() && day.isValid()) {
+                    const QDate first(day.year(), day.month(), 1);
+                    month = &months[first];
+                    month->month = first;
+                    ++month->held;
+                }
+                QSet<QString> seen;
+                for (const QString& raw : L::participantLines(L::readField(record, L::Partecipanti))) {
+                    const QString line = raw.trimmed();
+                    if (line.isEmpty() || seen.contains(line))
+                        continue;
+                    seen.insert(line);
+                    ParticipantFigures& person = people[line];
+                    person.line = line;
+                    ++person.booked;
+                    if (day.isValid() && day <= today && day > lastBooked.value(line))
+                        lastBooked.insert(line, day);
+                    if (!ticked.contains(line))
+                        continue;
+                    ++person.attended;
+                    if (day.isValid() && day > person.lastAttended)
+                        person.lastAttended = day;
+                    if (month) {
+                        ++month->present;
+                        const QChar sex = sexOf.value(line);
+                        month->women += sex == u'F' ? 1 : 0;
+                        month->men += sex == u'M' ? 1 : 0;
+                    }
+                }
+                return true;
+            });
+        } catch (const FileError&) {
+            stats.notRead.append(QStringLiteral("il corso %1 non è leggibile").arg(course));
+        }
+    }
+    stats.participants = people.values();
+    std::sort(stats.participants.begin(), stats.participants.end(),
+              [](const ParticipantFigures& a, const ParticipantFigures& b) { return a.line < b.line; });
+    stats.months = months.values();
+    const QDate recent = today.addMonths(-2);
+    const QDate since = today.addDays(-7 * weeks);
+    for (const ParticipantFigures& person : stats.participants)
+        if (lastBooked.value(person.line) >= recent && !(person.lastAttended >= since))
+            stats.absent.append(person.line);
+    return stats;
 }
 
 QString marks(const Row& row) {

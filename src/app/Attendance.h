@@ -49,6 +49,32 @@ void save(const Register& reg);
 // participant with photo, name, mobile, marks and a box to sign, pages numbered.
 std::unique_ptr<ReportTemplate> sheet(const Register& reg, const QString& courseName);
 
+// What the registers of one or more courses say.
+struct ParticipantFigures {
+    QString line;
+    int booked = 0;   // lessons whose participants hold the line
+    int attended = 0; // of those, the ones where it was ticked present
+    QDate lastAttended;
+    double share() const { return booked > 0 ? double(attended) / booked : 0; }
+};
+struct MonthFigures {
+    QDate month;     // its first day
+    int held = 0;    // lessons of the month whose register was saved
+    int present = 0; // ticks present in those
+    int women = 0;
+    int men = 0;
+    double average() const { return held > 0 ? double(present) / held : 0; }
+};
+struct Statistics {
+    QList<ParticipantFigures> participants; // by name
+    QList<MonthFigures> months;             // oldest first
+    QStringList absent;                     // booked in the last two months, not present for `weeks` weeks
+    QStringList notRead;
+};
+// Over the course files named (in the program folder); ticks stored for courses that are no
+// longer there are not counted.
+Statistics statistics(const QStringList& courses, const QDate& today, int weeks);
+
 // The marks of a row, as the register and the sheet show them.
 QString marks(const Row& row);
 

@@ -18,6 +18,7 @@
 #include "TfrmPassword.h"
 #include "TfrmPresenze.h"
 #include "TfrmSociCessati.h"
+#include "TfrmStatistiche.h"
 #include "TfrmTiratori.h"
 #include "TfrmTrovaTiratori.h"
 
@@ -158,6 +159,9 @@ void ScreenSet::connectAttendance() {
             editor, Attendance::read(QFileInfo(path).fileName(), position, stored), editor->courseName());
         if (present)
             editor->txtTotale->setText(QString::number(*present));
+    });
+    QObject::connect(editor->cmdStatistiche, &QPushButton::clicked, editor, [editor] {
+        TfrmStatistiche::open(editor, QFileInfo(editor->courseFilePath()).fileName(), editor->courseName());
     });
 }
 

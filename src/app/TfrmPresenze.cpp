@@ -8,10 +8,12 @@
 #include "ReportTemplate.h"
 #include "SchoolDatabase.h"
 #include "ScreenLook.h"
+#include "TfrmGuida.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 
 namespace {
@@ -87,6 +89,8 @@ TfrmPresenze::TfrmPresenze(QWidget* parent, Attendance::Register reg, const QStr
     connect(btnStampa, &QPushButton::clicked, this,
             [this] { PrintService::print(this, Attendance::sheet(m_reg, m_courseName)->prepare()); });
     connect(btnChiudi, &QPushButton::clicked, this, [this] { done(m_saved ? Accepted : Rejected); });
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+            [this] { TfrmGuida::showTopic(this, HelpTopic::Attendance); });
     countPresent();
 }
 

@@ -324,6 +324,28 @@ const QStringList& privacy() {
     return paragraphs;
 }
 
+const QStringList& attendance() {
+    static const QStringList paragraphs = {
+        QStringLiteral(
+            "Il pulsante Registro presenze... della scheda lezione apre il registro della lezione "
+            "mostrata, se è salvata: una riga per ogni partecipante, con la foto del socio e le "
+            "segnalazioni tessera scaduta e certificato scaduto alla data della lezione. Si spunta chi "
+            "è presente (Tutti presenti e Nessuno spuntano o tolgono tutte le righe) e con Salva il "
+            "registro viene conservato nel database della scuola e il numero dei presenti diventa il "
+            "Totale presenti della lezione."),
+        QStringLiteral(
+            "Anteprima foglio e Stampa foglio presenze producono il foglio da firmare: i dati della "
+            "lezione in cima a ogni pagina e, per ogni partecipante, la foto, il nome, il cellulare, le "
+            "segnalazioni e una casella per la firma."),
+        QStringLiteral(
+            "Il pulsante Statistiche... mostra per il corso aperto, o per tutti i corsi, le lezioni "
+            "prenotate e frequentate da ogni partecipante, la media dei presenti mese per mese con il "
+            "grafico, e chi, prenotato negli ultimi due mesi, non è presente da un certo numero di "
+            "settimane. Ogni elenco si ordina facendo clic sul titolo di una colonna e si può stampare "
+            "o esportare in Microsoft Excel.")};
+    return paragraphs;
+}
+
 QStringList startPage() {
     return startIntro() + memberArchive() + courseArchives() + lessonBooking() + startClosing();
 }
@@ -349,6 +371,8 @@ const QStringList& paragraphs(HelpTopic topic) {
         return backups();
     case HelpTopic::Privacy:
         return privacy();
+    case HelpTopic::Attendance:
+        return attendance();
     }
     return start;
 }
@@ -377,6 +401,8 @@ QString title(HelpTopic topic) {
         return QStringLiteral("Copie di sicurezza");
     case HelpTopic::Privacy:
         return QStringLiteral("Protezione dei dati dei soci");
+    case HelpTopic::Attendance:
+        return QStringLiteral("Registro presenze e statistiche");
     }
     return {};
 }

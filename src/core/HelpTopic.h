@@ -13,7 +13,8 @@ enum class HelpTopic {
     CourseExport,
     Deadlines,
     Backups,
-    Privacy
+    Privacy,
+    Attendance
 };
 
 namespace HelpTexts {

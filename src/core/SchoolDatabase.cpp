@@ -120,12 +120,11 @@ void SchoolDatabase::migrate() {
             run(db, QStringLiteral("CREATE TABLE IF NOT EXISTS impostazioni ("
                                    "chiave TEXT PRIMARY KEY, valore INTEGER NOT NULL)"));
         }
-        // 2: the attendance register, a row per participants line of a lesson.
+        // 2: the attendance registers, a row per lesson.
         if (now < 2)
-            run(db,
-                QStringLiteral(
-                    "CREATE TABLE IF NOT EXISTS presenze (corso TEXT NOT NULL, lezione INTEGER NOT NULL, "
-                    "riga TEXT NOT NULL, presente INTEGER NOT NULL, PRIMARY KEY (corso, lezione, riga))"));
+            run(db, QStringLiteral(
+                        "CREATE TABLE IF NOT EXISTS presenze (corso TEXT NOT NULL, lezione INTEGER NOT NULL, "
+                        "registro TEXT NOT NULL, PRIMARY KEY (corso, lezione))"));
         // Each later schema adds its step here: if (now < 3) { ... }
         if (now < kSchemaVersion)
             run(db, QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
@@ -161,56 +160,79 @@ QHash<qint64, QDate> SchoolDatabase::certificateExpiries() const {
     return dates;
 }
 
-QList<std::pair<QString, bool>> SchoolDatabase::attendance(const QString& course, qint64 lesson) const {
-    QSqlQuery query =
-        run(QSqlDatabase::database(m_connection, false),
-            QStringLiteral("SELECT riga, presente FROM presenze WHERE corso = ? AND lezione = ? "
-                           "ORDER BY rowid"),
-            {course, lesson});
+// A lesson's register is one row: its lines, each after "1" (present) or "0" and a tab, joined by
+// line feeds (a participants line never holds one).
+namespace {
+
+QString registerText(const QList<std::pair<QString, bool>>& ticks) {
+    QStringList lines;
+    for (const auto& [line, present] : ticks)
+        lines << (present ? QStringLiteral("1\t") : QStringLiteral("0\t")) + line;
+    return lines.join(u'\n');
+}
+
+QList<std::pair<QString, bool>> registerTicks(const QString& text) {
     QList<std::pair<QString, bool>> ticks;
-    while (query.next())
-        ticks.append({query.value(0).toString(), query.value(1).toInt() != 0});
+    for (QStringView line : QStringView(text).split(u'\n', Qt::SkipEmptyParts))
+        if (line.size() >= 2 && line[1] == u'\t')
+            ticks.append({line.mid(2).toString(), line[0] == u'1'});
     return ticks;
+}
+
+} // namespace
+
+QList<std::pair<QString, bool>> SchoolDatabase::attendance(const QString& course, qint64 lesson) const {
+    QSqlQuery query = run(QSqlDatabase::database(m_connection, false),
+                          QStringLiteral("SELECT registro FROM presenze WHERE corso = ? AND lezione = ?"),
+                          {course, lesson});
+    return query.next() ? registerTicks(query.value(0).toString()) : QList<std::pair<QString, bool>>();
 }
 
 void SchoolDatabase::setAttendance(const QString& course, qint64 lesson,
                                    const QList<std::pair<QString, bool>>& ticks) {
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    // One transaction: another computer saving the same register meanwhile stands whole or not.
+    // One row, one statement: another computer saving the same register meanwhile stands whole or not.
     inTransaction(db, [&] {
-        run(db, QStringLiteral("DELETE FROM presenze WHERE corso = ? AND lezione = ?"), {course, lesson});
-        for (const auto& [line, present] : ticks)
-            run(db,
-                QStringLiteral(
-                    "INSERT OR REPLACE INTO presenze (corso, lezione, riga, presente) VALUES (?, ?, ?, ?)"),
-                {course, lesson, line, present ? 1 : 0});
+        run(db, QStringLiteral("INSERT OR REPLACE INTO presenze (corso, lezione, registro) VALUES (?, ?, ?)"),
+            {course, lesson, registerText(ticks)});
     });
 }
 
-QList<SchoolDatabase::Tick> SchoolDatabase::ticks(const QString& course) const {
+QList<SchoolDatabase::Register> SchoolDatabase::registers(const QString& course) const {
     const QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlQuery query =
         course.isEmpty()
-            ? run(db,
-                  QStringLiteral(
-                      "SELECT corso, lezione, riga, presente FROM presenze ORDER BY corso, lezione, rowid"))
+            ? run(db, QStringLiteral("SELECT corso, lezione, registro FROM presenze ORDER BY corso, lezione"))
             : run(db,
-                  QStringLiteral("SELECT corso, lezione, riga, presente FROM presenze WHERE corso = ? "
-                                 "ORDER BY lezione, rowid"),
+                  QStringLiteral(
+                      "SELECT corso, lezione, registro FROM presenze WHERE corso = ? ORDER BY lezione"),
                   {course});
-    QList<Tick> ticks;
+    QList<Register> found;
     while (query.next())
-        ticks.append({query.value(0).toString(), query.value(1).toLongLong(), query.value(2).toString(),
-                      query.value(3).toInt() != 0});
-    return ticks;
+        found.append({query.value(0).toString(), query.value(1).toLongLong(),
+                      registerTicks(query.value(2).toString())});
+    return found;
 }
 
 void SchoolDatabase::renameAttendanceLine(const QString& line, const QString& replacement) {
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     run(db, QStringLiteral("PRAGMA secure_delete = ON"));
     inTransaction(db, [&] {
-        run(db, QStringLiteral("UPDATE OR REPLACE presenze SET riga = ? WHERE riga = ?"),
-            {replacement, line});
+        QSqlQuery holding = run(db,
+                                QStringLiteral("SELECT corso, lezione, registro FROM presenze WHERE "
+                                               "instr(registro, ?) > 0"),
+                                {line});
+        QList<Register> changed;
+        while (holding.next()) {
+            QList<std::pair<QString, bool>> ticks = registerTicks(holding.value(2).toString());
+            for (auto& tick : ticks)
+                if (tick.first == line)
+                    tick.first = replacement;
+            changed.append({holding.value(0).toString(), holding.value(1).toLongLong(), ticks});
+        }
+        for (const Register& reg : changed)
+            run(db, QStringLiteral("UPDATE presenze SET registro = ? WHERE corso = ? AND lezione = ?"),
+                {registerText(reg.ticks), reg.course, reg.lesson});
     });
 }
 

@@ -53,14 +53,13 @@ public:
     QList<std::pair<QString, bool>> attendance(const QString& course, qint64 lesson) const;
     // Stores the register of one lesson whole, in place of what it held.
     void setAttendance(const QString& course, qint64 lesson, const QList<std::pair<QString, bool>>& ticks);
-    struct Tick {
+    struct Register {
         QString course;
         qint64 lesson = 0;
-        QString line;
-        bool present = false;
+        QList<std::pair<QString, bool>> ticks;
     };
-    // Every stored tick, of one course or (empty) of all, by course and lesson.
-    QList<Tick> ticks(const QString& course = {}) const;
+    // Every stored register, of one course or (empty) of all, by course and lesson.
+    QList<Register> registers(const QString& course = {}) const;
 
     // Every register line `line` becomes `replacement` (a member anonymised).
     void renameAttendanceLine(const QString& line, const QString& replacement);

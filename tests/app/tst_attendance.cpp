@@ -1,4 +1,5 @@
 #include "Attendance.h"
+#include "Formats.h"
 #include "Modal.h"
 #include "PrintedReports.h"
 #include "ReportPainter.h"
@@ -7,6 +8,9 @@
 #include "ScreenSet.h"
 #include "Screens.h"
 #include "TfrmPresenze.h"
+#include "TfrmStatistiche.h"
+
+#include <QCheckBox>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -33,8 +37,9 @@ TSchedaIscritto member(int n, const QString& name, const QString& mobile, const 
 
 // Anna (valid), Bruno (card expired on 15/01/2027), Carla (certificate expired), and Dario twice.
 void writeSchool(TestEnv& env) {
-    env.writeFile(kArchive, F::encode(member(1, "Rossi Anna", "1", "31/12/2027")) +
-                                F::encode(member(2, "Verdi Bruno", "2", "10/01/2027")) +
+    TSchedaIscritto bruno = member(2, "Verdi Bruno", "2", "10/01/2027");
+    bruno.setValue(F::Sesso, QStringLiteral("M"));
+    env.writeFile(kArchive, F::encode(member(1, "Rossi Anna", "1", "31/12/2027")) + F::encode(bruno) +
                                 F::encode(member(3, "Neri Carla", "3", "31/12/2027")) +
                                 F::encode(member(4, "Gialli Dario", "4", "31/12/2027")) +
                                 F::encode(member(5, "Gialli Dario", "4", "31/12/2027")));
@@ -75,6 +80,7 @@ private slots:
     void savedTicksAndTotal();
     void theEditorsRegister();
     void signInSheet();
+    void statistics();
 
 private:
     TSchedaLezione stored(int position) const {
@@ -205,6 +211,70 @@ void TestAttendance::signInSheet() {
         QCOMPARE(text.count(line), 1);
     QCOMPARE(text.count(QStringLiteral("tessera scaduta")), 1);
     QCOMPARE(text.count(QStringLiteral("Foglio presenze - Salsa")), int(prepared.pages.size()));
+}
+
+// Three lessons of Salsa (two in January, one in February) and one of a course since deleted.
+void TestAttendance::statistics() {
+    const auto lesson = [](const QString& date, const QString& participants) {
+        TSchedaLezione l = LessonCards::lesson(1);
+        l.Data = date;
+        l.Partecipanti = participants;
+        return L::encode(l);
+    };
+    const QString anna = QStringLiteral("Rossi Anna (cel. 1)"),
+                  bruno = QStringLiteral("Verdi Bruno (cel. 2)"),
+                  carla = QStringLiteral("Neri Carla (cel. 3)"),
+                  ospite = QStringLiteral("Ospite senza scheda");
+    env->writeFile(QStringLiteral("Salsa.gym"),
+                   lesson("10/01/2027", anna + "\r\n" + bruno + "\r\n" + carla) +
+                       lesson("20/01/2027", anna + "\r\n" + bruno + "\r\n" + ospite) +
+                       lesson("05/02/2027", anna + "\r\n" + carla));
+    env->writeFile(QStringLiteral("Tango.gym"), lesson("07/02/2027", carla));
+    SchoolDatabase db;
+    db.setAttendance(QStringLiteral("Salsa.gym"), 1, {{anna, true}, {bruno, true}, {carla, false}});
+    db.setAttendance(QStringLiteral("Salsa.gym"), 2, {{anna, true}, {bruno, false}, {ospite, true}});
+    db.setAttendance(QStringLiteral("Salsa.gym"), 3,
+                     {{anna, false}, {carla, true}, {bruno, true}}); // Bruno left
+    db.setAttendance(QStringLiteral("Tango.gym"), 1, {{carla, true}});
+    db.setAttendance(QStringLiteral("Valzer.gym"), 1, {{anna, true}}); // a course deleted since
+
+    const QDate today(2027, 2, 20);
+    const Attendance::Statistics salsa = Attendance::statistics({QStringLiteral("Salsa.gym")}, today, 3);
+    QStringList people;
+    for (const Attendance::ParticipantFigures& p : salsa.participants)
+        people << QStringLiteral("%1|%2|%3|%4")
+                      .arg(p.line)
+                      .arg(p.booked)
+                      .arg(p.attended)
+                      .arg(Formats::date(p.lastAttended));
+    QCOMPARE(people,
+             (QStringList{"Neri Carla (cel. 3)|2|1|05/02/2027", "Ospite senza scheda|1|1|20/01/2027",
+                          "Rossi Anna (cel. 1)|3|2|20/01/2027", "Verdi Bruno (cel. 2)|2|1|10/01/2027"}));
+    QCOMPARE(salsa.months.size(), 2);
+    QCOMPARE(salsa.months[0].month, QDate(2027, 1, 1));
+    QCOMPARE(salsa.months[0].held, 2);
+    QCOMPARE(salsa.months[0].average(), 2.0);
+    QCOMPARE(salsa.months[0].women, 2); // Anna twice; the guest has no card
+    QCOMPARE(salsa.months[0].men, 1);
+    QCOMPARE(salsa.months[1].average(), 1.0);
+    QCOMPARE(salsa.absent,
+             (QStringList{"Ospite senza scheda", "Rossi Anna (cel. 1)", "Verdi Bruno (cel. 2)"}));
+
+    // Every course still there: Tango counts, the deleted one does not.
+    const Attendance::Statistics all =
+        Attendance::statistics({QStringLiteral("Salsa.gym"), QStringLiteral("Tango.gym")}, today, 3);
+    QCOMPARE(all.participants[0].booked, 3);
+    QCOMPARE(all.participants[0].attended, 2);
+    QCOMPARE(all.months[1].held, 2);
+
+    TfrmStatistiche screen(nullptr, QStringLiteral("Salsa.gym"), QStringLiteral("Salsa"));
+    QCOMPARE(screen.windowTitle(), QStringLiteral(" Statistiche presenze"));
+    QCOMPARE(screen.grdPartecipanti->rowCount(), 4);
+    QCOMPARE(screen.grdMesi->rowCount(), 2);
+    screen.chkTuttiCorsi->click();
+    QCOMPARE(screen.figures().participants[0].booked, 3);
+    screen.btnStampa->click();
+    QCOMPARE(env->prints().printed.size(), 1);
 }
 
 QTEST_MAIN(TestAttendance)

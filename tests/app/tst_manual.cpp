@@ -24,9 +24,10 @@ void TestManual::holdsEveryHelpPage() {
             .normalized(QString::NormalizationForm_KC)
             .simplified();
     QVERIFY(text.startsWith(QStringLiteral("Velvanta Guida all'utilizzo del software Indice")));
-    for (HelpTopic topic : {HelpTopic::Start, HelpTopic::Members, HelpTopic::CourseArchives,
-                            HelpTopic::Lessons, HelpTopic::MemberExport, HelpTopic::CourseExport,
-                            HelpTopic::Deadlines, HelpTopic::Backups, HelpTopic::Privacy}) {
+    for (HelpTopic topic :
+         {HelpTopic::Start, HelpTopic::Members, HelpTopic::CourseArchives, HelpTopic::Lessons,
+          HelpTopic::MemberExport, HelpTopic::CourseExport, HelpTopic::Deadlines, HelpTopic::Backups,
+          HelpTopic::Privacy, HelpTopic::Attendance}) {
         const QString title = HelpTexts::title(topic);
         QVERIFY2(text.count(title) >= 2, qPrintable(title)); // in the contents and as a heading
         // The last paragraph of the page closes its chapter, so the text came whole.
