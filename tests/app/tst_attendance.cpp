@@ -14,6 +14,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -81,6 +82,7 @@ private slots:
     void theEditorsRegister();
     void signInSheet();
     void statistics();
+    void twoComputersSavingTheSameRegister();
 
 private:
     TSchedaLezione stored(int position) const {
@@ -275,6 +277,44 @@ void TestAttendance::statistics() {
     QCOMPARE(screen.figures().participants[0].booked, 3);
     screen.btnStampa->click();
     QCOMPARE(env->prints().printed.size(), 1);
+}
+
+// Two programs saving the same lesson's register over and over, one with everybody present, the
+// other with nobody: each register stored is one of the two whole, and the lesson's total agrees
+// with the register that stood last.
+void TestAttendance::twoComputersSavingTheSameRegister() {
+    SchoolDatabase::setBusyTimeoutForTesting(30000);
+    QList<QProcess*> savers;
+    for (const char* how : {"present", "absent"}) {
+        auto* saver = new QProcess;
+        saver->setProgram(QStringLiteral(BACKUPTOOL));
+        saver->setArguments({QStringLiteral("register"), env->folder(), QStringLiteral("Salsa.gym"),
+                             QStringLiteral("2"), QString::fromLatin1(how), QStringLiteral("40")});
+        saver->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        saver->start();
+        savers.append(saver);
+    }
+    int seen = 0;
+    while (std::any_of(savers.begin(), savers.end(),
+                       [](QProcess* p) { return p->state() != QProcess::NotRunning; })) {
+        const QList<std::pair<QString, bool>> ticks =
+            SchoolDatabase().attendance(QStringLiteral("Salsa.gym"), 2);
+        const auto present =
+            std::count_if(ticks.begin(), ticks.end(), [](const auto& t) { return t.second; });
+        QVERIFY2(present == 0 || present == ticks.size(), "a register mixed from two saves");
+        seen += ticks.isEmpty() ? 0 : 1;
+        QTest::qWait(5);
+    }
+    for (QProcess* saver : savers) {
+        QCOMPARE(saver->exitCode(), 0);
+        delete saver;
+    }
+    const QList<std::pair<QString, bool>> last = SchoolDatabase().attendance(QStringLiteral("Salsa.gym"), 2);
+    QCOMPARE(last.size(), 5);
+    const bool allPresent = last.first().second;
+    QCOMPARE(stored(2).Totale, allPresent ? QStringLiteral("5") : QStringLiteral("0"));
+    qInfo("%d registers read while saving", seen);
+    SchoolDatabase::setBusyTimeoutForTesting(5000);
 }
 
 QTEST_MAIN(TestAttendance)

@@ -7,8 +7,13 @@
 //   backuptool restore <folder> <zip> <destination>
 //                                                restores, prints "D" when done
 //   backuptool recover <folder>                  what the next start does, prints its message
+//   backuptool register <folder> <course> <lesson> present|absent <times>
+//                                                saves the lesson's attendance register that many
+//                                                times, every participant present or absent
 
+#include "Attendance.h"
 #include "Backup.h"
+#include "CourseFile.h"
 #include "Presence.h"
 #include "ProgramFolder.h"
 
@@ -47,6 +52,16 @@ int main(int argc, char** argv) {
             std::printf("D\n");
             return 0;
         }
+        if (mode == QLatin1String("register") && args.size() == 7) {
+            const TSchedaLezione card = CourseFile(ProgramFolder::file(args[3])).read(args[4].toLongLong());
+            Attendance::Register reg = Attendance::read(args[3], args[4].toLongLong(), card);
+            for (Attendance::Row& row : reg.rows)
+                row.present = args[5] == QLatin1String("present");
+            for (int i = 0; i < args[6].toInt(); ++i)
+                Attendance::save(reg);
+            std::printf("D\n");
+            return 0;
+        }
         if (mode == QLatin1String("recover")) {
             Presence::enter();
             std::printf("%s\n", qPrintable(Backup::recover()));
@@ -54,6 +69,9 @@ int main(int argc, char** argv) {
         }
     } catch (const BackupError& e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.reason()));
+        return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
     std::fprintf(stderr, "unknown mode\n");
