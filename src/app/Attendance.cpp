@@ -1,6 +1,7 @@
 #include "Attendance.h"
 
 #include "CourseFile.h"
+#include "Cp1252.h"
 #include "Formats.h"
 #include "MemberArchive.h"
 #include "MemberPhoto.h"
@@ -51,12 +52,21 @@ Register read(const QString& course, qint64 lesson, const TSchedaLezione& card) 
     }
     const QDate day = Formats::parseDate(card.Data.trimmed());
 
-    // The cards whose entry is one of the lines.
+    // The cards whose entry is one of the lines: a card's name is looked up first, in the
+    // archive's 8-bit form, and its entry built only when some line begins with it.
     QHash<QString, Row*> byLine;
-    for (Row& row : reg.rows)
+    QSet<QByteArray> names;
+    for (Row& row : reg.rows) {
         byLine.insert(row.line, &row);
+        const qsizetype cel = row.line.lastIndexOf(QStringLiteral(" (cel. "));
+        if (cel > 0)
+            names.insert(Cp1252::encode(QStringView(row.line).left(cel)));
+    }
     try {
         MemberArchive().scanRecords([&](qint64 position, const char* record) {
+            const QByteArrayView name = F::trimmedBytes(record, F::Tiratore);
+            if (!names.contains(QByteArray::fromRawData(name.data(), name.size())))
+                return true;
             Row* row = byLine.value(MemberRows::participantEntry(record));
             if (!row || MemberRows::anonymised(record))
                 return true;
@@ -115,76 +125,127 @@ void save(const Register& reg) {
         throw FileError(QStringLiteral("no lesson %1 in %2").arg(reg.lesson).arg(reg.course).toStdString());
 }
 
+namespace {
+
+// What QString::trimmed() removes, for the characters a course file can hold.
+bool isBlank(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u == ' ' || (u >= 9 && u <= 13) || u == 0xA0;
+}
+
+QByteArrayView trimmedBytes(QByteArrayView text) {
+    qsizetype from = 0, to = text.size();
+    while (from < to && isBlank(text[from]))
+        ++from;
+    while (to > from && isBlank(text[to - 1]))
+        --to;
+    return text.sliced(from, to - from);
+}
+
+// Calls `take` with each line of a stored participants text (broken at CR LF, CR or LF), trimmed.
+template <typename Take> void forEachLine(QByteArrayView text, Take take) {
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != '\r' && text[i] != '\n')
+            continue;
+        take(trimmedBytes(text.sliced(start, i - start)));
+        if (i + 1 < text.size() && text[i] == '\r' && text[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+}
+
+} // namespace
+
+// The lines are numbered once, in the archive's 8-bit form as the course files hold them; all
+// the counting after that works on the numbers.
 Statistics statistics(const QStringList& courses, const QDate& today, int weeks) {
     Statistics stats;
-    // Each member's sex by entry, for the monthly women and men.
-    QHash<QString, QChar> sexOf;
-    try {
-        MemberArchive().scanRecords([&](qint64, const char* record) {
-            const QString sex = F::readField(record, F::Sesso).toUpper();
-            if (!sex.isEmpty())
-                sexOf.insert(MemberRows::participantEntry(record), sex.front());
-            return true;
-        });
-    } catch (const FileError&) {
-        stats.notRead.append(QStringLiteral("l'archivio degli iscritti non è leggibile"));
-    }
+    QHash<QByteArray, int> ids;
+    QList<ParticipantFigures> people;
+    QList<QDate> lastBooked;
+    QList<qint64> seenIn;        // the lesson (counted across courses) a line was last seen in
+    QList<QList<int>> presentIn; // per month (in `months` order of first use), the lines present
+    const auto idOf = [&](QByteArrayView line) {
+        const auto found = ids.constFind(QByteArray::fromRawData(line.data(), line.size()));
+        if (found != ids.cend())
+            return *found;
+        const int id = int(people.size());
+        const QByteArray key = line.toByteArray();
+        ids.insert(key, id);
+        ParticipantFigures person;
+        person.line = Cp1252::decode(key);
+        people.append(person);
+        lastBooked.append(QDate());
+        seenIn.append(-1);
+        return id;
+    };
     // Each saved register: the lines ticked present, by course and lesson.
-    QHash<QString, QHash<qint64, QSet<QString>>> present;
+    QHash<QString, QHash<qint64, QList<int>>> present;
     if (QFileInfo::exists(SchoolDatabase::path())) {
         try {
             const SchoolDatabase db;
-            for (const QString& course : courses)
-                for (const SchoolDatabase::Register& saved : db.registers(course)) {
-                    QSet<QString>& lines = present[course][saved.lesson];
-                    for (const auto& [line, ticked] : saved.ticks)
-                        if (ticked)
-                            lines.insert(line);
-                }
+            QByteArray bytes;
+            for (const QString& course : courses) {
+                QHash<qint64, QList<int>>& lessons = present[course];
+                db.forEachPresent(course, [&](qint64 lesson, QStringView line) {
+                    bytes.resize(line.size());
+                    bytes.resize(Cp1252::encodeTo(bytes.data(), line) - bytes.data());
+                    lessons[lesson].append(idOf(bytes));
+                });
+            }
         } catch (const SchoolDatabaseError& e) {
             stats.notRead.append(e.reason());
         }
     }
 
-    QHash<QString, ParticipantFigures> people;
     QMap<QDate, MonthFigures> months;
-    QHash<QString, QDate> lastBooked;
+    QHash<QDate, int> monthIndex;
+    qint64 stamp = 0;
     for (const QString& course : courses) {
-        const QHash<qint64, QSet<QString>> registers = present.value(course);
+        const QHash<qint64, QList<int>> registers = present.value(course);
         try {
             CourseFile(ProgramFolder::file(course)).scanRecords([&](qint64 lesson, const char* record) {
+                ++stamp;
                 const QDate day = Formats::parseDate(L::readField(record, L::Data).trimmed());
+                forEachLine(L::storedBytes(record, L::kFields[L::Partecipanti]), [&](QByteArrayView line) {
+                    if (line.isEmpty())
+                        return;
+                    const int id = idOf(line);
+                    if (seenIn[id] == stamp)
+                        return; // twice in one lesson: once
+                    seenIn[id] = stamp;
+                    ++people[id].booked;
+                    if (day.isValid() && day <= today && day > lastBooked[id])
+                        lastBooked[id] = day;
+                });
                 const auto saved = registers.constFind(lesson);
-                const QSet<QString> none;
-                const QSet<QString>& ticked = saved == registers.cend() ? none : *saved;
+                if (saved == registers.cend())
+                    return true;
                 MonthFigures* month = nullptr;
-                if (saved != registers.cend() && day.isValid()) {
+                QList<int>* monthPresent = nullptr;
+                if (day.isValid()) {
                     const QDate first(day.year(), day.month(), 1);
                     month = &months[first];
                     month->month = first;
                     ++month->held;
+                    if (!monthIndex.contains(first)) {
+                        monthIndex.insert(first, int(presentIn.size()));
+                        presentIn.append(QList<int>());
+                    }
+                    monthPresent = &presentIn[monthIndex.value(first)];
                 }
-                QSet<QString> seen;
-                for (const QString& raw : L::participantLines(L::readField(record, L::Partecipanti))) {
-                    const QString line = raw.trimmed();
-                    if (line.isEmpty() || seen.contains(line))
-                        continue;
-                    seen.insert(line);
-                    ParticipantFigures& person = people[line];
-                    person.line = line;
-                    ++person.booked;
-                    if (day.isValid() && day <= today && day > lastBooked.value(line))
-                        lastBooked.insert(line, day);
-                    if (!ticked.contains(line))
-                        continue;
+                for (const int id : *saved) {
+                    if (seenIn[id] != stamp)
+                        continue;        // a line no longer among the participants
+                    seenIn[id] = -stamp; // counted once
+                    ParticipantFigures& person = people[id];
                     ++person.attended;
                     if (day.isValid() && day > person.lastAttended)
                         person.lastAttended = day;
                     if (month) {
                         ++month->present;
-                        const QChar sex = sexOf.value(line);
-                        month->women += sex == u'F' ? 1 : 0;
-                        month->men += sex == u'M' ? 1 : 0;
+                        monthPresent->append(id);
                     }
                 }
                 return true;
@@ -193,15 +254,53 @@ Statistics statistics(const QStringList& courses, const QDate& today, int weeks)
             stats.notRead.append(QStringLiteral("il corso %1 non è leggibile").arg(course));
         }
     }
-    stats.participants = people.values();
-    std::sort(stats.participants.begin(), stats.participants.end(),
-              [](const ParticipantFigures& a, const ParticipantFigures& b) { return a.line < b.line; });
-    stats.months = months.values();
+    // The women and men present, from the cards whose entry is one of the lines: a card's name is
+    // looked up first, and its entry built only when some line begins with it.
+    QList<char> sexOf(people.size(), '\0');
+    QSet<QByteArray> names;
+    for (auto it = ids.cbegin(); it != ids.cend(); ++it) {
+        const qsizetype cel = it.key().lastIndexOf(" (cel. ");
+        if (cel > 0)
+            names.insert(it.key().left(cel));
+    }
+    if (!names.isEmpty()) {
+        try {
+            QByteArray entry;
+            MemberArchive().scanRecords([&](qint64, const char* record) {
+                const QByteArrayView name = F::trimmedBytes(record, F::Tiratore);
+                if (!names.contains(QByteArray::fromRawData(name.data(), name.size())))
+                    return true;
+                const QByteArrayView sex = F::trimmedBytes(record, F::Sesso);
+                entry.clear(); // the same buffer for every card: no allocation each time
+                entry.append(name).append(" (cel. ").append(F::trimmedBytes(record, F::Cel)).append(')');
+                const int id = ids.value(entry, -1);
+                if (id >= 0 && !sex.isEmpty() && sexOf[id] == '\0')
+                    sexOf[id] = char(QChar::toUpper(uint(static_cast<unsigned char>(sex.front()))));
+                return true;
+            });
+        } catch (const FileError&) {
+            stats.notRead.append(QStringLiteral("l'archivio degli iscritti non è leggibile"));
+        }
+    }
+    for (auto it = monthIndex.cbegin(); it != monthIndex.cend(); ++it)
+        for (const int id : presentIn.at(it.value())) {
+            months[it.key()].women += sexOf[id] == 'F' ? 1 : 0;
+            months[it.key()].men += sexOf[id] == 'M' ? 1 : 0;
+        }
+
     const QDate recent = today.addMonths(-2);
     const QDate since = today.addDays(-7 * weeks);
-    for (const ParticipantFigures& person : stats.participants)
-        if (lastBooked.value(person.line) >= recent && !(person.lastAttended >= since))
-            stats.absent.append(person.line);
+    for (int id = 0; id < int(people.size()); ++id) {
+        if (people[id].booked == 0)
+            continue; // ticked in a register only, no longer booked anywhere
+        stats.participants.append(people[id]);
+        if (lastBooked[id] >= recent && !(people[id].lastAttended >= since))
+            stats.absent.append(people[id].line);
+    }
+    std::sort(stats.participants.begin(), stats.participants.end(),
+              [](const ParticipantFigures& a, const ParticipantFigures& b) { return a.line < b.line; });
+    std::sort(stats.absent.begin(), stats.absent.end());
+    stats.months = months.values();
     return stats;
 }
 

@@ -198,20 +198,17 @@ void SchoolDatabase::setAttendance(const QString& course, qint64 lesson,
     });
 }
 
-QList<SchoolDatabase::Register> SchoolDatabase::registers(const QString& course) const {
-    const QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    QSqlQuery query =
-        course.isEmpty()
-            ? run(db, QStringLiteral("SELECT corso, lezione, registro FROM presenze ORDER BY corso, lezione"))
-            : run(db,
-                  QStringLiteral(
-                      "SELECT corso, lezione, registro FROM presenze WHERE corso = ? ORDER BY lezione"),
-                  {course});
-    QList<Register> found;
-    while (query.next())
-        found.append({query.value(0).toString(), query.value(1).toLongLong(),
-                      registerTicks(query.value(2).toString())});
-    return found;
+void SchoolDatabase::forEachPresent(const QString& course,
+                                    const std::function<void(qint64 lesson, QStringView line)>& take) const {
+    QSqlQuery query = run(QSqlDatabase::database(m_connection, false),
+                          QStringLiteral("SELECT lezione, registro FROM presenze WHERE corso = ?"), {course});
+    while (query.next()) {
+        const qint64 lesson = query.value(0).toLongLong();
+        const QString text = query.value(1).toString();
+        for (QStringView line : QStringView(text).split(u'\n', Qt::SkipEmptyParts))
+            if (line.size() >= 2 && line[0] == u'1' && line[1] == u'\t')
+                take(lesson, line.mid(2));
+    }
 }
 
 void SchoolDatabase::renameAttendanceLine(const QString& line, const QString& replacement) {
@@ -222,7 +219,12 @@ void SchoolDatabase::renameAttendanceLine(const QString& line, const QString& re
                                 QStringLiteral("SELECT corso, lezione, registro FROM presenze WHERE "
                                                "instr(registro, ?) > 0"),
                                 {line});
-        QList<Register> changed;
+        struct Changed {
+            QString course;
+            qint64 lesson;
+            QList<std::pair<QString, bool>> ticks;
+        };
+        QList<Changed> changed;
         while (holding.next()) {
             QList<std::pair<QString, bool>> ticks = registerTicks(holding.value(2).toString());
             for (auto& tick : ticks)
@@ -230,7 +232,7 @@ void SchoolDatabase::renameAttendanceLine(const QString& line, const QString& re
                     tick.first = replacement;
             changed.append({holding.value(0).toString(), holding.value(1).toLongLong(), ticks});
         }
-        for (const Register& reg : changed)
+        for (const Changed& reg : changed)
             run(db, QStringLiteral("UPDATE presenze SET registro = ? WHERE corso = ? AND lezione = ?"),
                 {registerText(reg.ticks), reg.course, reg.lesson});
     });

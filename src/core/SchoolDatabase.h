@@ -3,7 +3,9 @@
 #include <QDate>
 #include <QHash>
 #include <QList>
+
 #include <QString>
+#include <functional>
 
 #include <stdexcept>
 
@@ -53,13 +55,10 @@ public:
     QList<std::pair<QString, bool>> attendance(const QString& course, qint64 lesson) const;
     // Stores the register of one lesson whole, in place of what it held.
     void setAttendance(const QString& course, qint64 lesson, const QList<std::pair<QString, bool>>& ticks);
-    struct Register {
-        QString course;
-        qint64 lesson = 0;
-        QList<std::pair<QString, bool>> ticks;
-    };
-    // Every stored register, of one course or (empty) of all, by course and lesson.
-    QList<Register> registers(const QString& course = {}) const;
+    // The lines ticked present in each stored register of one course, by lesson, handed to
+    // `take` one by one without making a text of each (for the statistics of many lessons).
+    void forEachPresent(const QString& course,
+                        const std::function<void(qint64 lesson, QStringView line)>& take) const;
 
     // Every register line `line` becomes `replacement` (a member anonymised).
     void renameAttendanceLine(const QString& line, const QString& replacement);
