@@ -185,14 +185,10 @@ Statistics statistics(const QStringList& courses, const QDate& today, int weeks)
     if (QFileInfo::exists(SchoolDatabase::path())) {
         try {
             const SchoolDatabase db;
-            QByteArray bytes;
             for (const QString& course : courses) {
                 QHash<qint64, QList<int>>& lessons = present[course];
-                db.forEachPresent(course, [&](qint64 lesson, QStringView line) {
-                    bytes.resize(line.size());
-                    bytes.resize(Cp1252::encodeTo(bytes.data(), line) - bytes.data());
-                    lessons[lesson].append(idOf(bytes));
-                });
+                db.forEachPresent(
+                    course, [&](qint64 lesson, QByteArrayView line) { lessons[lesson].append(idOf(line)); });
             }
         } catch (const SchoolDatabaseError& e) {
             stats.notRead.append(e.reason());
@@ -254,28 +250,28 @@ Statistics statistics(const QStringList& courses, const QDate& today, int weeks)
             stats.notRead.append(QStringLiteral("il corso %1 non è leggibile").arg(course));
         }
     }
-    // The women and men present, from the cards whose entry is one of the lines: a card's name is
-    // looked up first, and its entry built only when some line begins with it.
+    // The women and men present, from the cards whose entry is one of the lines: one look-up of the
+    // card's name, then its mobile compared with those of the lines of that name.
     QList<char> sexOf(people.size(), '\0');
-    QSet<QByteArray> names;
+    QHash<QByteArray, QList<std::pair<QByteArray, int>>> byName; // name -> (mobile, line) of each entry
     for (auto it = ids.cbegin(); it != ids.cend(); ++it) {
-        const qsizetype cel = it.key().lastIndexOf(" (cel. ");
-        if (cel > 0)
-            names.insert(it.key().left(cel));
+        const QByteArray& line = it.key();
+        const qsizetype cel = line.lastIndexOf(" (cel. ");
+        if (cel > 0 && line.endsWith(')'))
+            byName[line.left(cel)].append({line.mid(cel + 7, line.size() - cel - 8), it.value()});
     }
-    if (!names.isEmpty()) {
+    if (!byName.isEmpty()) {
         try {
-            QByteArray entry;
             MemberArchive().scanRecords([&](qint64, const char* record) {
                 const QByteArrayView name = F::trimmedBytes(record, F::Tiratore);
-                if (!names.contains(QByteArray::fromRawData(name.data(), name.size())))
-                    return true;
+                const auto found = byName.constFind(QByteArray::fromRawData(name.data(), name.size()));
                 const QByteArrayView sex = F::trimmedBytes(record, F::Sesso);
-                entry.clear(); // the same buffer for every card: no allocation each time
-                entry.append(name).append(" (cel. ").append(F::trimmedBytes(record, F::Cel)).append(')');
-                const int id = ids.value(entry, -1);
-                if (id >= 0 && !sex.isEmpty() && sexOf[id] == '\0')
-                    sexOf[id] = char(QChar::toUpper(uint(static_cast<unsigned char>(sex.front()))));
+                if (found == byName.cend() || sex.isEmpty())
+                    return true;
+                const QByteArrayView mobile = F::trimmedBytes(record, F::Cel);
+                for (const auto& [cel, id] : *found)
+                    if (cel == mobile && sexOf[id] == '\0')
+                        sexOf[id] = char(QChar::toUpper(uint(static_cast<unsigned char>(sex.front()))));
                 return true;
             });
         } catch (const FileError&) {

@@ -1,5 +1,6 @@
 #include "SchoolDatabase.h"
 
+#include "Cp1252.h"
 #include "ProgramFolder.h"
 
 #include <QAtomicInteger>
@@ -160,22 +161,39 @@ QHash<qint64, QDate> SchoolDatabase::certificateExpiries() const {
     return dates;
 }
 
-// A lesson's register is one row: its lines, each after "1" (present) or "0" and a tab, joined by
-// line feeds (a participants line never holds one).
+// A lesson's register is one row: its lines in the course files' 8-bit form, each after "1"
+// (present) or "0" and a tab, joined by line feeds (a participants line never holds one), stored
+// as bytes so that the statistics of many lessons read them without converting.
 namespace {
 
-QString registerText(const QList<std::pair<QString, bool>>& ticks) {
-    QStringList lines;
-    for (const auto& [line, present] : ticks)
-        lines << (present ? QStringLiteral("1\t") : QStringLiteral("0\t")) + line;
-    return lines.join(u'\n');
+QByteArray registerBytes(const QList<std::pair<QString, bool>>& ticks) {
+    QByteArray bytes;
+    for (const auto& [line, present] : ticks) {
+        if (!bytes.isEmpty())
+            bytes += '\n';
+        bytes += present ? "1\t" : "0\t";
+        bytes += Cp1252::encode(line);
+    }
+    return bytes;
 }
 
-QList<std::pair<QString, bool>> registerTicks(const QString& text) {
+template <typename Take> void forEachTick(QByteArrayView bytes, Take take) {
+    for (qsizetype start = 0; start < bytes.size();) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        const QByteArrayView line = bytes.sliced(start, end - start);
+        if (line.size() >= 2 && line[1] == '\t')
+            take(line.sliced(2), line[0] == '1');
+        start = end + 1;
+    }
+}
+
+QList<std::pair<QString, bool>> registerTicks(const QByteArray& bytes) {
     QList<std::pair<QString, bool>> ticks;
-    for (QStringView line : QStringView(text).split(u'\n', Qt::SkipEmptyParts))
-        if (line.size() >= 2 && line[1] == u'\t')
-            ticks.append({line.mid(2).toString(), line[0] == u'1'});
+    forEachTick(bytes, [&](QByteArrayView line, bool present) {
+        ticks.append({Cp1252::decode(line.data(), line.size()), present});
+    });
     return ticks;
 }
 
@@ -185,7 +203,7 @@ QList<std::pair<QString, bool>> SchoolDatabase::attendance(const QString& course
     QSqlQuery query = run(QSqlDatabase::database(m_connection, false),
                           QStringLiteral("SELECT registro FROM presenze WHERE corso = ? AND lezione = ?"),
                           {course, lesson});
-    return query.next() ? registerTicks(query.value(0).toString()) : QList<std::pair<QString, bool>>();
+    return query.next() ? registerTicks(query.value(0).toByteArray()) : QList<std::pair<QString, bool>>();
 }
 
 void SchoolDatabase::setAttendance(const QString& course, qint64 lesson,
@@ -194,20 +212,21 @@ void SchoolDatabase::setAttendance(const QString& course, qint64 lesson,
     // One row, one statement: another computer saving the same register meanwhile stands whole or not.
     inTransaction(db, [&] {
         run(db, QStringLiteral("INSERT OR REPLACE INTO presenze (corso, lezione, registro) VALUES (?, ?, ?)"),
-            {course, lesson, registerText(ticks)});
+            {course, lesson, registerBytes(ticks)});
     });
 }
 
-void SchoolDatabase::forEachPresent(const QString& course,
-                                    const std::function<void(qint64 lesson, QStringView line)>& take) const {
+void SchoolDatabase::forEachPresent(
+    const QString& course, const std::function<void(qint64 lesson, QByteArrayView line)>& take) const {
     QSqlQuery query = run(QSqlDatabase::database(m_connection, false),
                           QStringLiteral("SELECT lezione, registro FROM presenze WHERE corso = ?"), {course});
     while (query.next()) {
         const qint64 lesson = query.value(0).toLongLong();
-        const QString text = query.value(1).toString();
-        for (QStringView line : QStringView(text).split(u'\n', Qt::SkipEmptyParts))
-            if (line.size() >= 2 && line[0] == u'1' && line[1] == u'\t')
-                take(lesson, line.mid(2));
+        const QByteArray bytes = query.value(1).toByteArray();
+        forEachTick(bytes, [&](QByteArrayView line, bool present) {
+            if (present)
+                take(lesson, line);
+        });
     }
 }
 
@@ -218,7 +237,7 @@ void SchoolDatabase::renameAttendanceLine(const QString& line, const QString& re
         QSqlQuery holding = run(db,
                                 QStringLiteral("SELECT corso, lezione, registro FROM presenze WHERE "
                                                "instr(registro, ?) > 0"),
-                                {line});
+                                {Cp1252::encode(line)});
         struct Changed {
             QString course;
             qint64 lesson;
@@ -226,7 +245,7 @@ void SchoolDatabase::renameAttendanceLine(const QString& line, const QString& re
         };
         QList<Changed> changed;
         while (holding.next()) {
-            QList<std::pair<QString, bool>> ticks = registerTicks(holding.value(2).toString());
+            QList<std::pair<QString, bool>> ticks = registerTicks(holding.value(2).toByteArray());
             for (auto& tick : ticks)
                 if (tick.first == line)
                     tick.first = replacement;
@@ -234,7 +253,7 @@ void SchoolDatabase::renameAttendanceLine(const QString& line, const QString& re
         }
         for (const Changed& reg : changed)
             run(db, QStringLiteral("UPDATE presenze SET registro = ? WHERE corso = ? AND lezione = ?"),
-                {registerText(reg.ticks), reg.course, reg.lesson});
+                {registerBytes(reg.ticks), reg.course, reg.lesson});
     });
 }
 

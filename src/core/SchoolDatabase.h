@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QHash>
 #include <QList>
@@ -56,9 +57,9 @@ public:
     // Stores the register of one lesson whole, in place of what it held.
     void setAttendance(const QString& course, qint64 lesson, const QList<std::pair<QString, bool>>& ticks);
     // The lines ticked present in each stored register of one course, by lesson, handed to
-    // `take` one by one without making a text of each (for the statistics of many lessons).
+    // `take` one by one in the course files' 8-bit form (for the statistics of many lessons).
     void forEachPresent(const QString& course,
-                        const std::function<void(qint64 lesson, QStringView line)>& take) const;
+                        const std::function<void(qint64 lesson, QByteArrayView line)>& take) const;
 
     // Every register line `line` becomes `replacement` (a member anonymised).
     void renameAttendanceLine(const QString& line, const QString& replacement);
