@@ -12,11 +12,13 @@
 #include "ExportScreen.h"
 #include "LessonRecord.h"
 #include "MemberArchive.h"
+#include "MemberDataExport.h"
 #include "MemberPhoto.h"
 #include "PrintService.h"
 #include "ProgramFolder.h"
 #include "ReportPainter.h"
 #include "ReportPreview.h"
+#include "ReportTemplate.h"
 #include "SchoolDatabase.h"
 #include "ScreenSet.h"
 #include "Screens.h"
@@ -302,6 +304,14 @@ int main(int argc, char** argv) {
                                    corsi->courseName());
             },
             [](auto* s) { save(s, QStringLiteral("presenze")); });
+        {
+            // The sign-in sheet and a member's data, as PDFs to open.
+            const Attendance::Register reg = Attendance::read(courseFile, 1, corsi->card());
+            ReportPainter::writePdf(Attendance::sheet(reg, corsi->courseName())->prepare(),
+                                    out + QStringLiteral("foglio-presenze.pdf"));
+            MemberDataExport::write(MemberPrivacy::collect(1), Clock::today(),
+                                    out + QStringLiteral("dati-socio.zip"));
+        }
         whenShown<TfrmStatistiche>([&] { TfrmStatistiche::open(corsi, courseFile, corsi->courseName()); },
                                    [](auto* s) { save(s, QStringLiteral("statistiche")); });
         whenShown<TfrmSociCessati>([&] { TfrmSociCessati::open(screens.avvio()); },

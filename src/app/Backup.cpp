@@ -202,8 +202,13 @@ QString create(const QString& destination, const QString& reason, const Progress
         const QString copy = copies.filePath(QStringLiteral("database"));
         try {
             SchoolDatabase().copyTo(copy);
-        } catch (const SchoolDatabaseError& e) {
-            throw BackupError(e.reason());
+        } catch (const SchoolDatabaseError&) {
+            // A database SQLite cannot open (damaged, newer) is kept as it is: it never stops the
+            // archives from being backed up.
+            QFile::remove(copy);
+            if (!QFile::copy(SchoolDatabase::path(), copy))
+                throw BackupError(
+                    QStringLiteral("il file %1 non è leggibile").arg(SchoolDatabase::fileName()));
         }
         sources.append(
             {SchoolDatabase::fileName(), copy, true, hashed(SchoolDatabase::fileName(), copy, meter)});

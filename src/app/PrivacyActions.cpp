@@ -1,5 +1,6 @@
 #include "PrivacyActions.h"
 
+#include "ArchiveTexts.h"
 #include "BackupPolicy.h"
 #include "Clock.h"
 #include "FileDialogs.h"
@@ -11,15 +12,6 @@
 
 #include <QDir>
 
-namespace {
-
-const QString kUnreadable =
-    QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\r\n\r\n"
-                   "Accertarsi di possedere i privilegi di scrittura nella cartella di "
-                   "installazione del programma.");
-
-} // namespace
-
 namespace PrivacyActions {
 
 void exportData(QWidget* parent, qint64 position) {
@@ -27,7 +19,7 @@ void exportData(QWidget* parent, qint64 position) {
     try {
         held = MemberPrivacy::collect(position);
     } catch (const FileError&) {
-        Messages::warning(parent, kUnreadable);
+        Messages::warning(parent, ArchiveTexts::accessFailure());
         return;
     }
     const QDate today = Clock::today();
@@ -86,7 +78,7 @@ bool anonymiseOne(QWidget* parent, qint64 position) {
     try {
         name = MemberArchive().read(position).value(MemberRecord::Tiratore);
     } catch (const FileError&) {
-        Messages::warning(parent, kUnreadable);
+        Messages::warning(parent, ArchiveTexts::accessFailure());
         return false;
     }
     if (!Messages::confirm(parent,

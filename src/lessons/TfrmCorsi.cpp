@@ -213,6 +213,9 @@ void TfrmCorsi::buildCard(QWidget* panel) {
                                          QStringLiteral("Registro presenze..."), {fx + 100, 470, 200, 32});
     cmdStatistiche = ScreenLook::pushButton(panel, QStringLiteral("cmdStatistiche"),
                                             QStringLiteral("Statistiche..."), {fx + 310, 470, 160, 32});
+    // Reached with the mouse, as the toolbar is: the card's Tab order stays the one it had.
+    for (QPushButton* button : {cmdPresenze, cmdStatistiche})
+        button->setFocusPolicy(Qt::NoFocus);
 
     // Takes the focus at Save, so the field being edited is left first; kept out of sight (a
     // hidden widget cannot hold the focus) and out of the Tab order.

@@ -146,6 +146,11 @@ void TestAttendance::theEditorsRegister() {
     Screens::show(Screen::Corsi);
     QVERIFY(QTest::qWaitForWindowExposed(editor));
 
+    // The two buttons are for the mouse: Tab from the last field never lands on them.
+    editor->chkConfermata->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(!editor->cmdPresenze->hasFocus() && !editor->cmdStatistiche->hasFocus());
+
     // A new card: to be saved first.
     editor->cmdPresenze->click();
     QCOMPARE(env->lastText(),

@@ -25,6 +25,7 @@ private slots:
     void aFailedBackupLeavesNothing();
     void verifyRefusesWhatDoesNotMatch();
     void cancelledAtAnyPointLeavesNothing();
+    void aDamagedDatabaseIsBackedUpAsItIs();
 
 private:
     QString destination() const { return env->file(QStringLiteral("Copie di sicurezza")); }
@@ -180,6 +181,15 @@ void TestBackup::cancelledAtAnyPointLeavesNothing() {
         QCOMPARE(QDir(destination()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList());
     }
+}
+
+// The archives are what matters: a school database SQLite cannot read goes in as its bytes.
+void TestBackup::aDamagedDatabaseIsBackedUpAsItIs() {
+    SchoolFolder::write(*env);
+    env->writeFile(QStringLiteral("Velvanta.db"), "non sono un database");
+    const Unzipped zip = unzip(Backup::create(destination()));
+    QCOMPARE(zip.bytes.value(QStringLiteral("Velvanta.db")), QByteArray("non sono un database"));
+    QCOMPARE(zip.bytes.value(kArchive), MemberCards::archive(2));
 }
 
 QTEST_MAIN(TestBackup)
